@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The panel's sixteen pictures and the France icon, drawn by code once, on
+// first use.
+namespace Artwork {
+
+enum Numero {
+    Schema = 1,        // the wiring diagram, 439 x 338
+    Boite0,            // switch box at 0
+    Boite1,            // switch box at 1
+    BoiteB0,           // box "B" at 0
+    BoiteB1,           // box "B" at 1
+    BoiteC0,           // box "C" at 0
+    BoiteC1,           // box "C" at 1
+    BoiteA0,           // box "A" at 0
+    BoiteA1,           // box "A" at 1
+    VoyantEteint,      // LED off (white)
+    VoyantAllume,      // LED on (crimson)
+    InterFerme,        // preset switch closed
+    InterOuvert,       // preset switch open
+    SymboleHorloge,    // clock symbol
+    SegmentHorizontal, // lit segment, horizontal
+    SegmentVertical,   // lit segment, vertical
+};
+
+const QImage &picture(int numero);
+
+// The France icon, 32 x 32 and 16 x 16.
+QIcon franceIcon();
+
+} // namespace Artwork

@@ -1,0 +1,90 @@
+// Start-up, the wiring of every control to its handler, and the refusal
+// while CE is 1.
+#include "panel/Banc_sim.h"
+
+#include "platform/MessageBox.h"
+#include "platform/OptionButton.h"
+#include "platform/Picture.h"
+#include "platform/Timer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+void Banc_sim::connectHandlers()
+{
+    const std::pair<Picture *, void (Banc_sim::*)()> pictures[] = {
+        {hw, &Banc_sim::hw_Click},
+        {hr, &Banc_sim::hr_Click},
+        {upr, &Banc_sim::upr_Click},
+        {upw, &Banc_sim::upw_Click},
+        {B_0, &Banc_sim::B_0_Click},
+        {B_1, &Banc_sim::B_1_Click},
+        {ImD0fermé, &Banc_sim::ImD0fermé_Click},
+        {ImD0ouvert, &Banc_sim::ImD0ouvert_Click},
+        {ImD1fermé, &Banc_sim::ImD1fermé_Click},
+        {ImD1ouvert, &Banc_sim::ImD1ouvert_Click},
+        {ImD2fermé, &Banc_sim::ImD2fermé_Click},
+        {ImD2ouvert, &Banc_sim::ImD2ouvert_Click},
+        {ImD3fermé, &Banc_sim::ImD3fermé_Click},
+        {ImD3ouvert, &Banc_sim::ImD3ouvert_Click},
+        {plw, &Banc_sim::plw_Click},
+        {mrw, &Banc_sim::mrw_Click},
+    };
+    for (const auto &[picture, handler] : pictures)
+        picture->onClick = [this, handler = handler] { (this->*handler)(); };
+
+    man->onClick = [this] { man_Click(); };
+    Hz1->onClick = [this] { Hz1_Click(); };
+    Hz2->onClick = [this] { Hz2_Click(); };
+    Hz5->onClick = [this] { Hz5_Click(); };
+    Hz10->onClick = [this] { Hz10_Click(); };
+
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer2->onTimer = [this] { Timer2_Timer(); };
+    Timer3->onTimer = [this] { Timer3_Timer(); };
+    Timer4->onTimer = [this] { Timer4_Timer(); };
+
+    connect(Command1, &QPushButton::clicked, this, &Banc_sim::Command1_Click);
+    connect(ferm, &QAction::triggered, this, &Banc_sim::ferm_Click);
+    connect(hlp, &QAction::triggered, this, &Banc_sim::hlp_Click);
+    connect(app, &QAction::triggered, this, &Banc_sim::app_Click);
+}
+
+void Banc_sim::Form_Load()
+{
+    Bit_P0 = "0";
+    Bit_P1 = "0";
+    Bit_P2 = "0";
+    Bit_P3 = "0";
+    Phase_PL_MR = 0;
+    Sens_comptage = 1;
+    Niveau_CE = 0;
+    Label8->setText("0");
+    Valeur_n = 0;
+    Phase_CP = 0;
+    Montre(plw, plr);
+    Montre(hw, hr);
+    Montre(upr, upw);
+    Montre(mrw, mrr);
+    for (Timer *t : {Timer1, Timer2, Timer3, Timer4})
+        t->setEnabled(false);
+    decomptage->setVisible(false);
+    comptage->setVisible(true);
+    for (QLabel *l : {Lab1, Lab2, Lab3, Lab4, H_dec})
+        l->setText("0");
+    Lab_n->setText(QString::number(Valeur_n));
+    Efface_chiffre();
+    Chiffre_0();
+}
+
+void Banc_sim::Message_CE()
+{
+    MessageBox::show("Simquatre", "Le circuit est invalidé. CE = 1.\r\nPour valider mettre CE à zéro");
+}
+
+void Banc_sim::Montre(Picture *visible, Picture *cachee)
+{
+    cachee->setVisible(false);
+    visible->setVisible(true);
+}

@@ -1,0 +1,104 @@
+#include "platform/Controls.h"
+
+#include "platform/Look.h"
+
+#include <QBitmap>
+#include <QPainter>
+
+namespace {
+
+// Paints the box's back colour and its picture at the inside's top-left.
+class Inside final : public QWidget
+{
+public:
+    Inside(QWidget *parent, const QImage &picture) : QWidget(parent), m_picture(picture) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_picture.isNull())
+            QPainter(this).drawImage(0, 0, m_picture);
+    }
+
+private:
+    QImage m_picture;
+};
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent, const QString &name, QRect placeTwips, quint32 backColour,
+                       Border border, const QImage &picture)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    setGeometry(placeTwips);
+    if (border == Sunken3D) {
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    } else {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        setForeColour(this, Couleur::WindowText);
+    }
+    setBackColour(this, backColour);
+    const int b = border == Sunken3D ? 2 : 1;
+    m_inside = new Inside(this, picture);
+    m_inside->setObjectName(name + "_inside");
+    m_inside->setGeometry(rect().adjusted(b, b, -b, -b));
+    setBackColour(m_inside, backColour);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+Line::Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwips) : QWidget(parent)
+{
+    setObjectName(name);
+    const QPoint a(px(fromTwips.x()), px(fromTwips.y()));
+    const QPoint b(px(toTwips.x()), px(toTwips.y()));
+    const QRect box = QRect(a, b).normalized();
+    setGeometry(box);
+    m_from = a - box.topLeft();
+    m_to = b - box.topLeft();
+    // The mask is the line's own pixels, so clicks elsewhere in its bounding
+    // box reach what lies beneath.
+    QImage shape(box.size(), QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    {
+        QPainter p(&shape);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(m_from, m_to);
+    }
+    setMask(QBitmap::fromImage(shape.createAlphaMask()));
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(vbColour(Couleur::WindowText), 1));
+    p.drawLine(m_from, m_to);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const QString &caption,
+                  const LabelLook &look)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(placeTwips);
+    label->setFont(look.font);
+    label->setAlignment(look.align | Qt::AlignTop);
+    label->setWordWrap(false);
+    label->setTextFormat(Qt::PlainText);
+    label->setMargin(0);
+    setBackColour(label, look.back);
+    setForeColour(label, look.fore);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, QRect placeTwips,
+                        const QString &caption, const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(placeTwips);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+// Small builders for the toolkit's plain controls, placed in twips.
+
+// A picture box: a frame with a back colour, an optional picture drawn
+// unstretched at the top-left corner of its inside, and a border that is
+// either sunken 3D (2 px) or a thin single line (1 px). Child controls go
+// into inside(), whose coordinates start within the border.
+class PictureBox final : public QFrame
+{
+public:
+    enum Border { Sunken3D, Single };
+
+    PictureBox(QWidget *parent, const QString &name, QRect placeTwips, quint32 backColour,
+               Border border, const QImage &picture = QImage());
+
+    QWidget *inside() const { return m_inside; }
+
+private:
+    QWidget *m_inside;
+};
+
+// A straight 1-px line between two points of a container, in twips. It takes
+// the mouse only on its own pixels.
+class Line final : public QWidget
+{
+public:
+    Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwips);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint m_from, m_to; // in the widget's own pixels
+};
+
+struct LabelLook
+{
+    quint32 fore;
+    quint32 back;
+    QFont font;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+// An opaque, borderless label of fixed size, its caption on one line.
+QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const QString &caption,
+                  const LabelLook &look);
+
+QPushButton *makeButton(QWidget *parent, const QString &name, QRect placeTwips,
+                        const QString &caption, const QFont &font);

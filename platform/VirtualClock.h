@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/TimeSource.h"
+
+#include <QList>
+
+// A time source that stands still until advanced. advance() fires every tick
+// that falls due, in time order; ticks due at the same instant fire in the
+// order their timers were armed. A tick may itself advance the clock (a
+// message box that stays open while time passes); the outer advance then
+// carries on from there.
+class VirtualClock final : public TimeSource
+{
+public:
+    VirtualClock();
+    ~VirtualClock() override;
+
+    qint64 now() const { return m_now; }
+    void advance(qint64 ms);
+    // Advances to the next due tick, if any is due within maxMs; returns
+    // whether one fired.
+    bool advanceToNextTick(qint64 maxMs);
+    // When the next tick falls due, or -1 if no timer runs.
+    qint64 nextDue() const;
+
+    void start(Timer *timer, int intervalMs) override;
+    void stop(Timer *timer) override;
+    void release(Timer *timer) override;
+
+private:
+    struct Entry
+    {
+        Timer *timer;
+        qint64 due;
+        int interval;
+        quint64 armed;
+    };
+    int indexOfNext(qint64 until) const;
+    void fire(int index);
+
+    QList<Entry> m_entries;
+    qint64 m_now = 0;
+    quint64 m_armCount = 0;
+};
