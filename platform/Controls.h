@@ -13,6 +13,8 @@
 // into inside(), whose coordinates start within the border.
 class PictureBox final : public QFrame
 {
+    Q_OBJECT
+
 public:
     enum Border { Sunken3D, Single };
 
@@ -29,6 +31,8 @@ private:
 // the mouse only on its own pixels.
 class Line final : public QWidget
 {
+    Q_OBJECT
+
 public:
     Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwips);
 

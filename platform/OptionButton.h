@@ -10,6 +10,8 @@
 // that is already selected raises nothing.
 class OptionButton final : public QRadioButton
 {
+    Q_OBJECT
+
 public:
     OptionButton(QWidget *parent, const QString &name, const QString &caption);
 

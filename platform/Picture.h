@@ -10,6 +10,8 @@
 // takes the click; a hidden picture takes none.
 class Picture final : public QWidget
 {
+    Q_OBJECT
+
 public:
     Picture(QWidget *parent, const QString &name, QPoint place, const QImage &image);
 

@@ -10,6 +10,8 @@ class TimeSource;
 // true, starts the wait anew; setting Enabled to true again changes nothing.
 class Timer final : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit Timer(QObject *parent = nullptr);
     ~Timer() override;

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the Debian packages needed to build and test Simquatre.
+set -euo pipefail
+packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation "$@")
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
