@@ -3,6 +3,7 @@
 #include "platform/Look.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -82,7 +83,14 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const 
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setGeometry(placeTwips);
-    label->setFont(look.font);
+    // The stand-in faces run a little wider than the originals: condense a
+    // caption that would otherwise be cut by its fixed-size box.
+    QFont font = look.font;
+    for (int stretch = 98; stretch >= 85 && QFontMetrics(font).horizontalAdvance(caption)
+                                                 > label->width();
+         stretch -= 2)
+        font.setStretch(stretch);
+    label->setFont(font);
     label->setAlignment(look.align | Qt::AlignTop);
     label->setWordWrap(false);
     label->setTextFormat(Qt::PlainText);

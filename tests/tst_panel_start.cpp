@@ -24,6 +24,7 @@ private slots:
     void controlPlaces();
     void labelLooks_data();
     void labelLooks();
+    void captionsFitTheirBoxes();
     void controlsKeepTheirPlaceWhenEnlarged();
     void menuBar();
     void startLook();
@@ -141,6 +142,19 @@ void tst_PanelStart::labelLooks()
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
+}
+
+void tst_PanelStart::captionsFitTheirBoxes()
+{
+    PanelFixture f;
+    for (QLabel *label : f.banc->findChildren<QLabel *>()) {
+        QString text = label->text();
+        if (label == f.banc->Lab_n)
+            text = "15 décompte"; // its longest caption
+        const QFontMetrics fm(label->font());
+        QVERIFY2(fm.horizontalAdvance(text) <= label->width() && fm.height() <= label->height(),
+                 qPrintable(label->objectName() + " cuts its caption"));
+    }
 }
 
 void tst_PanelStart::controlsKeepTheirPlaceWhenEnlarged()
