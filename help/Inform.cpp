@@ -1,0 +1,102 @@
+#include "help/Inform.h"
+
+#include "assets/Artwork.h"
+#include "panel/Banc_sim.h"
+#include "platform/Controls.h"
+#include "platform/Look.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+namespace {
+
+QPointer<Inform> theInstance;
+
+constexpr quint32 Carte = 0x0080C0FF; // the card's light orange
+
+QLabel *etiquette(QWidget *carte, const char *name, QRect place, const QString &caption,
+                  const QFont &font, Qt::Alignment align)
+{
+    return makeLabel(carte, name, place, caption, {Couleur::ButtonText, Carte, font, align});
+}
+
+} // namespace
+
+Inform::Inform() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName("Inform");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Info");
+    setWindowIcon(Artwork::franceIcon());
+    setFont(defaultFont());
+    setBackColour(this, Couleur::ButtonFace);
+
+    Picture1 = new PictureBox(this, "Picture1", twipsRect(0, 0, 5175, 3285), Carte,
+                              PictureBox::Sunken3D);
+    QWidget *carte = Picture1->inside();
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    Label1 = etiquette(carte, "Label1", twipsRect(90, 120, 4935, 375), "HEF 4516 B",
+                       vbFont(Face::Serif, 18, Bold), centre);
+    Label2 = etiquette(carte, "Label2", twipsRect(360, 510, 4335, 255), QString(29, QChar('_')),
+                       defaultFont(), centre);
+    Label8 = etiquette(carte, "Label8", twipsRect(360, 720, 4335, 255), QString(), defaultFont(),
+                       Qt::AlignLeft);
+    Label4 = etiquette(carte, "Label4", twipsRect(360, 960, 4335, 495),
+                       "Réalisé avec Visual Basic 6 - 2001",
+                       vbFont(Face::Serif, 12, Bold | Italic), centre);
+    Label3 = etiquette(carte, "Label3", twipsRect(360, 1440, 4335, 255), QString(), defaultFont(),
+                       Qt::AlignLeft);
+    Label7 = etiquette(carte, "Label7", twipsRect(360, 1740, 4335, 405),
+                       "Les auteurs de Simquatre", vbFont(Face::Serif, 18, Bold), centre);
+    Label5 = etiquette(carte, "Label5", twipsRect(270, 2220, 4605, 435),
+                       "Contact : par le site du projet", vbFont(Face::Sans, 12, Italic),
+                       centre);
+    Label6 = etiquette(carte, "Label6", twipsRect(360, 2760, 4335, 255), QString(), defaultFont(),
+                       centre);
+    Command1 = makeButton(carte, "Command1", twipsRect(1950, 2670, 1215, 495), "OK",
+                          defaultFont());
+    Command1->raise();
+
+    setTabOrder(Picture1, Command1);
+    Picture1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &Inform::Command1_Click);
+
+    setGeometry(twipsRect(615, 585, 5175, 3360));
+}
+
+void Inform::Show()
+{
+    if (!theInstance)
+        theInstance = new Inform;
+    if (theInstance->isVisible()) {
+        // Already open, perhaps behind another window: bring it up.
+        theInstance->raise();
+        theInstance->activateWindow();
+    }
+    theInstance->show();
+}
+
+Inform *Inform::instance()
+{
+    return theInstance;
+}
+
+void Inform::Command1_Click()
+{
+    hide();
+}
+
+void Inform::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (Banc_sim *banc = Banc_sim::instance())
+        banc->Fenetre_secondaire_cachee();
+}
+
+void Inform::closeEvent(QCloseEvent *event)
+{
+    // Unloaded: the next Show builds a new window at its first place.
+    if (theInstance == this)
+        theInstance = nullptr;
+    QWidget::closeEvent(event);
+}
