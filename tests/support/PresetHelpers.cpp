@@ -6,15 +6,9 @@
 
 #include <QTest>
 
-QByteArray closedSwitch(int input)
-{
-    return "ImD" + QByteArray::number(input) + "fermé";
-}
+QByteArray closedSwitch(int input) { return "ImD" + QByteArray::number(input) + "fermé"; }
 
-QByteArray openSwitch(int input)
-{
-    return "ImD" + QByteArray::number(input) + "ouvert";
-}
+QByteArray openSwitch(int input) { return "ImD" + QByteArray::number(input) + "ouvert"; }
 
 void setPresets(PanelFixture &f, const QString &word)
 {
@@ -42,15 +36,9 @@ QString levels(const PanelFixture &f, const char *low, const char *high)
 
 } // namespace
 
-QString switchesDrawn(const PanelFixture &f)
-{
-    return levels(f, "ImD#fermé", "ImD#ouvert");
-}
+QString switchesDrawn(const PanelFixture &f) { return levels(f, "ImD#fermé", "ImD#ouvert"); }
 
-QString presetLeds(const PanelFixture &f)
-{
-    return levels(f, "p#w", "p#r");
-}
+QString presetLeds(const PanelFixture &f) { return levels(f, "p#w", "p#r"); }
 
 QString presetLevels(const PanelFixture &f)
 {
