@@ -51,10 +51,7 @@ void Aid_Cpt::Show()
     theInstance->show();
 }
 
-Aid_Cpt *Aid_Cpt::instance()
-{
-    return theInstance;
-}
+Aid_Cpt *Aid_Cpt::instance() { return theInstance; }
 
 void Aid_Cpt::Form_Load()
 {
@@ -93,8 +90,7 @@ void Aid_Cpt::Remplit_aide()
     Text1->setText(Text1->Text()
                    + "  Par exemple: P3 (fermé = 0) P2 (ouvert = 1) P1 (fermé =1 ) P0 (ouvert =0 "
                      "):\r\n");
-    Text1->setText(Text1->Text()
-                   + "  en binaire P3 P2 P1 P0 ---> 0110  soit 6 en décimal.\r\n");
+    Text1->setText(Text1->Text() + "  en binaire P3 P2 P1 P0 ---> 0110  soit 6 en décimal.\r\n");
     Text1->setText(Text1->Text()
                    + "  Cliquer ensuite sur le commutateur PL pour charger ce nombre dans les "
                      "registres.\r\n"

@@ -31,8 +31,8 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
     setFont(defaultFont());
     setBackColour(this, Couleur::ButtonFace);
 
-    Picture1 = new PictureBox(this, "Picture1", twipsRect(0, 0, 5175, 3285), Carte,
-                              PictureBox::Sunken3D);
+    Picture1 =
+        new PictureBox(this, "Picture1", twipsRect(0, 0, 5175, 3285), Carte, PictureBox::Sunken3D);
     QWidget *carte = Picture1->inside();
     const Qt::Alignment centre = Qt::AlignHCenter;
     Label1 = etiquette(carte, "Label1", twipsRect(90, 120, 4935, 375), "HEF 4516 B",
@@ -42,19 +42,17 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
     Label8 = etiquette(carte, "Label8", twipsRect(360, 720, 4335, 255), QString(), defaultFont(),
                        Qt::AlignLeft);
     Label4 = etiquette(carte, "Label4", twipsRect(360, 960, 4335, 495),
-                       "Réalisé avec Visual Basic 6 - 2001",
-                       vbFont(Face::Serif, 12, Bold | Italic), centre);
+                       "Réalisé avec Visual Basic 6 - 2001", vbFont(Face::Serif, 12, Bold | Italic),
+                       centre);
     Label3 = etiquette(carte, "Label3", twipsRect(360, 1440, 4335, 255), QString(), defaultFont(),
                        Qt::AlignLeft);
-    Label7 = etiquette(carte, "Label7", twipsRect(360, 1740, 4335, 405),
-                       "Les auteurs de Simquatre", vbFont(Face::Serif, 18, Bold), centre);
+    Label7 = etiquette(carte, "Label7", twipsRect(360, 1740, 4335, 405), "Les auteurs de Simquatre",
+                       vbFont(Face::Serif, 18, Bold), centre);
     Label5 = etiquette(carte, "Label5", twipsRect(270, 2220, 4605, 435),
-                       "Contact : par le site du projet", vbFont(Face::Sans, 12, Italic),
-                       centre);
+                       "Contact : par le site du projet", vbFont(Face::Sans, 12, Italic), centre);
     Label6 = etiquette(carte, "Label6", twipsRect(360, 2760, 4335, 255), QString(), defaultFont(),
                        centre);
-    Command1 = makeButton(carte, "Command1", twipsRect(1950, 2670, 1215, 495), "OK",
-                          defaultFont());
+    Command1 = makeButton(carte, "Command1", twipsRect(1950, 2670, 1215, 495), "OK", defaultFont());
     Command1->raise();
 
     setTabOrder(Picture1, Command1);
@@ -76,15 +74,9 @@ void Inform::Show()
     theInstance->show();
 }
 
-Inform *Inform::instance()
-{
-    return theInstance;
-}
+Inform *Inform::instance() { return theInstance; }
 
-void Inform::Command1_Click()
-{
-    hide();
-}
+void Inform::Command1_Click() { hide(); }
 
 void Inform::hideEvent(QHideEvent *event)
 {

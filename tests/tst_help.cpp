@@ -8,13 +8,13 @@
 #include "platform/Look.h"
 #include "platform/TextBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
@@ -33,23 +33,28 @@ const Ligne aide[29] = {
     {0, "", 0},
     {28, "COMPTEUR/DECOMPTEUR PROGRAMMABLE", 1},
     {1, "", 0},
-    {2, "Un voyant blanc indique un niveau bas (0). Un voyant rouge indique un niveau haut (1).", 0},
-    {2, "Le comptage à partir de zéro s'effectue en cliquant sur l'horloge CP pour incrémenter le "
-        "compteur.",
+    {2, "Un voyant blanc indique un niveau bas (0). Un voyant rouge indique un niveau haut (1).",
+     0},
+    {2,
+     "Le comptage à partir de zéro s'effectue en cliquant sur l'horloge CP pour incrémenter le "
+     "compteur.",
      0},
     {2, "L'impulsion Horloge (CP) agit sur le front montant.", 0},
     {2, "Le commutateur Up/Dn doit être sur 'Comptage'.", 1},
     {2, "En cliquant dessus, la commutation est faite pour le 'Décomptage'.", 0},
     {0, "", 0},
-    {2, "En comptage automatique,cliquer sur 1 Hz ou 2 Hz ou 5 Hz ou 10 Hz suivant la vitesse "
-        "voulue.",
+    {2,
+     "En comptage automatique,cliquer sur 1 Hz ou 2 Hz ou 5 Hz ou 10 Hz suivant la vitesse "
+     "voulue.",
      0},
     {2, "L'arrêt se fait en cliquant sur Manuel.", 0},
     {0, "", 0},
-    {2, "Il est possible de prédéterminer la position de départ à une valeur différente de zéro", 0},
+    {2, "Il est possible de prédéterminer la position de départ à une valeur différente de zéro",
+     0},
     {2, "par un chargement parallèle (PL).", 0},
-    {2, "Cliquer sur les interrupteurs P0, P1, P2, P3 au dessus des voyants suivant la valeur de "
-        "départ",
+    {2,
+     "Cliquer sur les interrupteurs P0, P1, P2, P3 au dessus des voyants suivant la valeur de "
+     "départ",
      0},
     {2, "à charger.", 0},
     {2, "Par exemple: P3 (fermé = 0) P2 (ouvert = 1) P1 (fermé =1 ) P0 (ouvert =0 ):", 0},
@@ -82,10 +87,7 @@ bool isAddress(const QString &s)
            && s.size() > 12;
 }
 
-QRect inParent(const QWidget *w)
-{
-    return w->geometry();
-}
+QRect inParent(const QWidget *w) { return w->geometry(); }
 
 } // namespace
 
@@ -114,10 +116,7 @@ private slots:
     void controlsKeepTheirPlaceWhenEnlarged();
 };
 
-void tst_Help::initTestCase()
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-}
+void tst_Help::initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
 void tst_Help::cleanup()
 {
@@ -196,8 +195,8 @@ void tst_Help::helpWindowLook()
     QVERIFY(w->minimumSize() != w->maximumSize()); // sizable
 
     // No icon: in particular not the application's France icon.
-    const QImage icon = w->windowIcon().pixmap(16, 16).toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    const QImage icon =
+        w->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < icon.height(); ++y)
         for (int x = 0; x < icon.width(); ++x)
             QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
@@ -239,8 +238,7 @@ void tst_Help::helpTextShowsWhole()
     int lines = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         QVERIFY(b.layout());
-        QVERIFY2(b.layout()->lineCount() <= 1,
-                 qPrintable(QString("wraps: \"%1\"").arg(b.text())));
+        QVERIFY2(b.layout()->lineCount() <= 1, qPrintable(QString("wraps: \"%1\"").arg(b.text())));
         lines += b.layout()->lineCount();
     }
     QVERIFY(lines >= 29);
@@ -248,9 +246,9 @@ void tst_Help::helpTextShowsWhole()
     qreal bottom = doc->documentMargin();
     for (QTextBlock b = doc->begin(); b.blockNumber() < 29; b = b.next())
         bottom += doc->documentLayout()->blockBoundingRect(b).height();
-    QVERIFY2(bottom <= t->viewport()->height(),
-             qPrintable(QString("line 29 ends at %1 of %2").arg(bottom).arg(
-                 t->viewport()->height())));
+    QVERIFY2(
+        bottom <= t->viewport()->height(),
+        qPrintable(QString("line 29 ends at %1 of %2").arg(bottom).arg(t->viewport()->height())));
 }
 
 void tst_Help::helpTextCannotBeChanged()
@@ -378,8 +376,8 @@ void tst_Help::aboutLabels_data()
     QTest::addColumn<QString>("caption"); // "*" where the text is ours to choose
 
     const int serif = int(Face::Serif), sans = int(Face::Sans);
-    QTest::newRow("Label1") << "Label1" << QRect(6, 8, 329, 25) << serif << 24 << int(Bold)
-                            << true << "HEF 4516 B";
+    QTest::newRow("Label1") << "Label1" << QRect(6, 8, 329, 25) << serif << 24 << int(Bold) << true
+                            << "HEF 4516 B";
     QTest::newRow("Label2") << "Label2" << QRect(24, 34, 289, 17) << sans << 11 << int(Regular)
                             << true << QString(29, '_');
     QTest::newRow("Label8") << "Label8" << QRect(24, 48, 289, 17) << sans << 11 << int(Regular)
@@ -466,8 +464,8 @@ void tst_Help::controlsKeepTheirPlaceWhenEnlarged()
     Aid_Cpt::Show();
     Inform::Show();
     QList<QPair<QWidget *, QRect>> places;
-    for (QWidget *top : {static_cast<QWidget *>(Aid_Cpt::instance()),
-                         static_cast<QWidget *>(Inform::instance())})
+    for (QWidget *top :
+         {static_cast<QWidget *>(Aid_Cpt::instance()), static_cast<QWidget *>(Inform::instance())})
         for (QWidget *c : top->findChildren<QWidget *>())
             places << qMakePair(c, c->geometry());
     Aid_Cpt::instance()->resize(900, 700);
