@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QImage>
 
-// The panel's sixteen pictures and the France icon, drawn by code once, on
-// first use.
+// The panel's sixteen pictures and the France icon, drawn by code. The
+// pictures are drawn once, on first use (a QGuiApplication must exist).
 namespace Artwork {
 
 enum Numero {
@@ -26,9 +26,10 @@ enum Numero {
     SegmentVertical,   // lit segment, vertical
 };
 
+// Opaque RGB32 pictures; a null image for a number outside 1..16.
 const QImage &picture(int numero);
 
-// The France icon, 32 x 32 and 16 x 16.
+// The France icon, 32 x 32 and 16 x 16, on a transparent ground.
 QIcon franceIcon();
 
 } // namespace Artwork

@@ -1,0 +1,214 @@
+#include "assets/Plotter.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QFont textFont(int pixelSize, bool bold, int stretch)
+{
+    QFont font;
+    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStretch(stretch);
+    // One-bit glyphs: the pictures hold nothing but their own colours.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+Plotter::Plotter(QImage &image) : m_painter(&image)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+void Plotter::fill(int x0, int y0, int x1, int y1, const QColor &colour)
+{
+    const QRect r = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized();
+    m_painter.fillRect(r, colour);
+}
+
+void Plotter::hline(int x0, int x1, int y, int width)
+{
+    fill(x0, y, x1, y + width - 1);
+}
+
+void Plotter::vline(int x, int y0, int y1, int width)
+{
+    fill(x, y0, x + width - 1, y1);
+}
+
+void Plotter::box(int x0, int y0, int x1, int y1)
+{
+    hline(x0, x1, y0);
+    hline(x0, x1, y1);
+    vline(x0, y0, y1);
+    vline(x1, y0, y1);
+}
+
+void Plotter::pattern(int x, int y, std::initializer_list<const char *> rows, const QColor &colour)
+{
+    int row = 0;
+    for (const char *line : rows) {
+        const int n = int(std::strlen(line));
+        for (int col = 0; col < n; ++col)
+            if (line[col] == '#')
+                fill(x + col, y + row, x + col, y + row, colour);
+        ++row;
+    }
+}
+
+void Plotter::stroke(QPoint a, QPoint b)
+{
+    const int dx = std::abs(b.x() - a.x());
+    const int dy = std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    const bool flat = dx >= dy;
+    int err = dx - dy;
+    int x = a.x();
+    int y = a.y();
+    for (;;) {
+        if (flat)
+            fill(x, y, x, y + 1);
+        else
+            fill(x, y, x + 1, y);
+        if (x == b.x() && y == b.y())
+            break;
+        const int e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            x += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Plotter::arrowDown(int x0, int x1, int base, int tip)
+{
+    const int n = std::abs(tip - base);
+    const int step = tip >= base ? 1 : -1;
+    for (int i = 0; i <= n; ++i) {
+        const int spread = n ? (4 * (n - i) + n / 2) / n : 0;
+        hline(x0 - spread, x1 + spread, base + i * step);
+    }
+}
+
+void Plotter::arrowRight(int y0, int y1, int base, int tip)
+{
+    const int n = std::abs(tip - base);
+    const int step = tip >= base ? 1 : -1;
+    for (int i = 0; i <= n; ++i) {
+        const int spread = n ? (4 * (n - i) + n / 2) / n : 0;
+        vline(base + i * step, y0 - spread, y1 + spread);
+    }
+}
+
+void Plotter::contact8(int x, int y)
+{
+    pattern(x, y,
+            {"..####..", ".#....#.", "#......#", "#......#", "#......#", "#......#", ".#....#.",
+             "..####.."});
+}
+
+void Plotter::contact7(int x, int y)
+{
+    pattern(x, y,
+            {"..###..", ".#...#.", "#.....#", "#.....#", "#.....#", "#.....#", ".#...#.", "..###.."});
+}
+
+void Plotter::circle7(int x, int y)
+{
+    pattern(x, y, {"..###..", ".#...#.", "#.....#", "#.....#", "#.....#", ".#...#.", "..###.."});
+}
+
+void Plotter::circle10(int x, int y, const QColor &inside)
+{
+    pattern(x, y,
+            {"...####...", ".##....##.", ".#......#.", "#........#", "#........#", "#........#",
+             "#........#", ".#......#.", ".##....##.", "...####..."});
+    pattern(x, y,
+            {"..........", "...####...", "..######..", ".########.", ".########.", ".########.",
+             ".########.", "..######..", "...####...", ".........."},
+            inside);
+}
+
+QImage Plotter::inkOf(const QString &text, int pixelSize, bool bold, int stretch)
+{
+    const QFont font = textFont(pixelSize, bold, stretch);
+    const QFontMetrics metrics(font);
+    const int pad = pixelSize;
+    QImage scratch(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
+                   QImage::Format_ARGB32);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(pad, pad + metrics.ascent(), text);
+    }
+    QRect ink;
+    for (int y = 0; y < scratch.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(scratch.scanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (qAlpha(line[x]) > 0) {
+                line[x] = qRgba(0, 0, 0, 255);
+                ink |= QRect(x, y, 1, 1);
+            } else {
+                line[x] = 0;
+            }
+        }
+    }
+    return ink.isEmpty() ? QImage() : scratch.copy(ink);
+}
+
+QImage Plotter::fitted(const QString &text, int pixelSize, bool bold, int maxWidth)
+{
+    QImage narrowest;
+    for (int stretch = 100; stretch >= 50; stretch -= 2) {
+        QImage sprite = inkOf(text, pixelSize, bold, stretch);
+        if (sprite.isNull() || sprite.width() <= maxWidth)
+            return sprite;
+        if (narrowest.isNull() || sprite.width() < narrowest.width())
+            narrowest = sprite;
+    }
+    return narrowest;
+}
+
+void Plotter::drawSprite(const QImage &sprite, int x, int y)
+{
+    if (!sprite.isNull())
+        m_painter.drawImage(x, y, sprite);
+}
+
+void Plotter::text(const QString &text, const QRect &box)
+{
+    const QImage sprite = fitted(text, TextPixels, false, box.width());
+    // Truncating division: a text taller or wider than its box spills by a
+    // pixel at the bottom or the right, where descenders go.
+    drawSprite(sprite, box.left() + (box.width() - sprite.width()) / 2,
+               box.top() + (box.height() - sprite.height()) / 2);
+}
+
+void Plotter::subscripted(const QString &capital, const QString &digit, const QRect &box)
+{
+    const QImage big = fitted(capital, TextPixels, false, box.width());
+    const QImage small = fitted(digit, SubscriptPixels, false, box.width());
+    drawSprite(big, box.left(), box.top());
+    drawSprite(small, box.left() + big.width() + 1, box.bottom() + 1 - small.height());
+}
+
+void Plotter::overlined(const QString &caption, const QRect &box)
+{
+    hline(box.left(), box.right(), box.top());
+    text(caption, box.adjusted(0, 2, 0, 0));
+}
