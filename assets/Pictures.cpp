@@ -4,6 +4,7 @@
 #include "assets/Plotter.h"
 
 #include <QPolygon>
+#include <iterator>
 
 namespace {
 
@@ -83,7 +84,7 @@ QImage clockSymbol()
 
 } // namespace
 
-void drawSwitchBox(Plotter &p, QPoint origin, bool wiperUp, QChar letter)
+void Artwork::drawSwitchBox(Plotter &p, QPoint origin, bool wiperUp, QChar letter)
 {
     const int x = origin.x();
     const int y = origin.y();
@@ -101,9 +102,8 @@ void drawSwitchBox(Plotter &p, QPoint origin, bool wiperUp, QChar letter)
     drawLetter(p, x, y, letter);
 }
 
-QImage drawSwitchPicture(int numero)
+QImage Artwork::drawSwitchPicture(int numero)
 {
-    using namespace Artwork;
     const bool up = numero == Boite1 || numero == BoiteB1 || numero == BoiteC1 || numero == BoiteA1;
     QChar letter;
     if (numero == BoiteB0 || numero == BoiteB1)
@@ -117,9 +117,10 @@ QImage drawSwitchPicture(int numero)
     Plotter p(image);
     if (numero == BoiteB0) {
         // The pink-white ground was painted round the wiper, not under it.
-        const QPolygon patch({{14, 27}, {17, 25}, {21, 24}, {24, 21}, {26, 18}, {30, 17},
-                              {33, 21}, {31, 24}, {27, 26}, {24, 29}, {21, 33}, {18, 35},
-                              {14, 34}, {12, 31}});
+        static const int corners[] = {14, 27, 17, 25, 21, 24, 24, 21, 26, 18, 30, 17, 33, 21,
+                                      31, 24, 27, 26, 24, 29, 21, 33, 18, 35, 14, 34, 12, 31};
+        QPolygon patch;
+        patch.setPoints(int(std::size(corners)) / 2, corners);
         p.painter().setPen(Qt::NoPen);
         p.painter().setBrush(Qt::white);
         p.painter().drawPolygon(patch);
@@ -128,9 +129,8 @@ QImage drawSwitchPicture(int numero)
     return image;
 }
 
-QImage drawSmallPicture(int numero)
+QImage Artwork::drawSmallPicture(int numero)
 {
-    using namespace Artwork;
     switch (numero) {
     case VoyantEteint:
     case VoyantAllume: {

@@ -7,16 +7,17 @@
 
 namespace {
 
-QFont textFont(int pixelSize, bool bold, int stretch)
+QFont textFont(int pixelSize, int stretch)
 {
     QFont font;
     font.setFamilies({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
     font.setStretch(stretch);
-    // One-bit glyphs: the pictures hold nothing but their own colours.
+    // One-bit glyphs: the pictures hold nothing but their own colours. Full
+    // hinting keeps the letters evenly spaced at this size.
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -34,15 +35,9 @@ void Plotter::fill(int x0, int y0, int x1, int y1, const QColor &colour)
     m_painter.fillRect(r, colour);
 }
 
-void Plotter::hline(int x0, int x1, int y, int width)
-{
-    fill(x0, y, x1, y + width - 1);
-}
+void Plotter::hline(int x0, int x1, int y, int width) { fill(x0, y, x1, y + width - 1); }
 
-void Plotter::vline(int x, int y0, int y1, int width)
-{
-    fill(x, y0, x + width - 1, y1);
-}
+void Plotter::vline(int x, int y0, int y1, int width) { fill(x, y0, x + width - 1, y1); }
 
 void Plotter::box(int x0, int y0, int x1, int y1)
 {
@@ -122,8 +117,9 @@ void Plotter::contact8(int x, int y)
 
 void Plotter::contact7(int x, int y)
 {
-    pattern(x, y,
-            {"..###..", ".#...#.", "#.....#", "#.....#", "#.....#", "#.....#", ".#...#.", "..###.."});
+    pattern(
+        x, y,
+        {"..###..", ".#...#.", "#.....#", "#.....#", "#.....#", "#.....#", ".#...#.", "..###.."});
 }
 
 void Plotter::circle7(int x, int y)
@@ -142,9 +138,12 @@ void Plotter::circle10(int x, int y, const QColor &inside)
             inside);
 }
 
-QImage Plotter::inkOf(const QString &text, int pixelSize, bool bold, int stretch)
+namespace {
+
+// The ink of a text alone, black on transparent.
+QImage inkOf(const QString &text, int pixelSize, int stretch)
 {
-    const QFont font = textFont(pixelSize, bold, stretch);
+    const QFont font = textFont(pixelSize, stretch);
     const QFontMetrics metrics(font);
     const int pad = pixelSize;
     QImage scratch(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
@@ -171,11 +170,13 @@ QImage Plotter::inkOf(const QString &text, int pixelSize, bool bold, int stretch
     return ink.isEmpty() ? QImage() : scratch.copy(ink);
 }
 
-QImage Plotter::fitted(const QString &text, int pixelSize, bool bold, int maxWidth)
+} // namespace
+
+QImage Plotter::fitted(const QString &text, int pixelSize, int maxWidth)
 {
     QImage narrowest;
     for (int stretch = 100; stretch >= 50; stretch -= 2) {
-        QImage sprite = inkOf(text, pixelSize, bold, stretch);
+        QImage sprite = inkOf(text, pixelSize, stretch);
         if (sprite.isNull() || sprite.width() <= maxWidth)
             return sprite;
         if (narrowest.isNull() || sprite.width() < narrowest.width())
@@ -192,7 +193,7 @@ void Plotter::drawSprite(const QImage &sprite, int x, int y)
 
 void Plotter::text(const QString &text, const QRect &box)
 {
-    const QImage sprite = fitted(text, TextPixels, false, box.width());
+    const QImage sprite = fitted(text, TextPixels, box.width());
     // Truncating division: a text taller or wider than its box spills by a
     // pixel at the bottom or the right, where descenders go.
     drawSprite(sprite, box.left() + (box.width() - sprite.width()) / 2,
@@ -201,8 +202,8 @@ void Plotter::text(const QString &text, const QRect &box)
 
 void Plotter::subscripted(const QString &capital, const QString &digit, const QRect &box)
 {
-    const QImage big = fitted(capital, TextPixels, false, box.width());
-    const QImage small = fitted(digit, SubscriptPixels, false, box.width());
+    const QImage big = fitted(capital, TextPixels, box.width());
+    const QImage small = fitted(digit, SubscriptPixels, box.width());
     drawSprite(big, box.left(), box.top());
     drawSprite(small, box.left() + big.width() + 1, box.bottom() + 1 - small.height());
 }

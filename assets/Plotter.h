@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
 // Pixel-exact drawing on the panel's pictures. Every call fills whole pixels
 // given by inclusive coordinates, with no antialiasing, so a stroke lands on
@@ -37,9 +38,9 @@ public:
     void arrowRight(int y0, int y1, int base, int tip);
 
     // Rings with their top-left corner at (x, y).
-    void contact8(int x, int y);  // 8 x 8, the contacts of a switch box
-    void contact7(int x, int y);  // 7 wide, 8 high, the contacts of a preset switch
-    void circle7(int x, int y);   // 7 x 7, the inversion circle of an input
+    void contact8(int x, int y); // 8 x 8, the contacts of a switch box
+    void contact7(int x, int y); // 7 wide, 8 high, the contacts of a preset switch
+    void circle7(int x, int y);  // 7 x 7, the inversion circle of an input
     void circle10(int x, int y, const QColor &inside = Qt::white); // an LED
 
     // Text in black, its ink centred in the box; condensed if it is wider.
@@ -51,9 +52,9 @@ public:
     // top row, the text centred below it.
     void overlined(const QString &text, const QRect &box);
 
-    // The sprite of a text: its ink alone, black on transparent.
-    static QImage inkOf(const QString &text, int pixelSize, bool bold, int stretch = 100);
-    static QImage fitted(const QString &text, int pixelSize, bool bold, int maxWidth);
+    // The sprite of a text: its ink alone, black on transparent, condensed
+    // as far as needed (and possible) to be at most maxWidth wide.
+    static QImage fitted(const QString &text, int pixelSize, int maxWidth);
 
 private:
     void drawSprite(const QImage &sprite, int x, int y);
@@ -61,17 +62,21 @@ private:
     QPainter m_painter;
 };
 
-// One pixel size for every text of the pictures: capitals come out about
-// 9-10 px high, as the diagram's boxes expect.
+// The pixel sizes of the texts: capitals come out 9-10 px high, as the
+// diagram's boxes expect; subscript digits 7 px.
 constexpr int TextPixels = 13;
 constexpr int SubscriptPixels = 10;
 
-// The three 8 x 8 contacts of a change-over switch box and the rest of it,
+namespace Artwork {
+
+// A change-over switch box with its three contacts, wires, wiper and letter,
 // shared by the box pictures and the boxes drawn on the diagram. The box is
 // at origin + (2, 2) .. origin + (43, 46).
 void drawSwitchBox(Plotter &p, QPoint origin, bool wiperUp, QChar letter = QChar());
 
-// The builders of the pictures.
+// The builders of the pictures, by number.
 QImage drawSchema();
 QImage drawSwitchPicture(int numero);
 QImage drawSmallPicture(int numero);
+
+} // namespace Artwork

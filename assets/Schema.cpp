@@ -7,10 +7,7 @@
 namespace {
 
 // A box given by its inclusive corners.
-QRect corners(int x0, int y0, int x1, int y1)
-{
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
+QRect corners(int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
 
 void drawChip(Plotter &p)
 {
@@ -50,11 +47,11 @@ void drawSupplyAndGround(Plotter &p)
 // the picture.
 void drawSwitches(Plotter &p)
 {
-    drawSwitchBox(p, {58, 33}, true);       // PL
-    drawSwitchBox(p, {57, 85}, true);       // CP
-    drawSwitchBox(p, {57, 137}, false, 'B'); // CE
-    drawSwitchBox(p, {57, 195}, false, 'C'); // Up/Dn
-    drawSwitchBox(p, {56, 257}, false, 'A'); // MR
+    Artwork::drawSwitchBox(p, {58, 33}, true);        // PL
+    Artwork::drawSwitchBox(p, {57, 85}, true);        // CP
+    Artwork::drawSwitchBox(p, {57, 137}, false, 'B'); // CE
+    Artwork::drawSwitchBox(p, {57, 195}, false, 'C'); // Up/Dn
+    Artwork::drawSwitchBox(p, {56, 257}, false, 'A'); // MR
 
     p.hline(40, 66, 41, 2);
     p.hline(40, 65, 93, 2);
@@ -135,7 +132,7 @@ void drawOutputs(Plotter &p)
 
 } // namespace
 
-QImage drawSchema()
+QImage Artwork::drawSchema()
 {
     QImage image(439, 338, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -21,15 +21,9 @@ constexpr QRgb Red = 0xFFFF0000;
 constexpr QRgb PinkWhite = 0xFFFFF8FF;
 constexpr QRgb Peach = 0xFFFFE0C0;
 
-QRect corners(int x0, int y0, int x1, int y1)
-{
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
+QRect corners(int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
 
-QString hex(QRgb c)
-{
-    return QString::number(c & 0xFFFFFF, 16).rightJustified(6, '0');
-}
+QString hex(QRgb c) { return QString::number(c & 0xFFFFFF, 16).rightJustified(6, '0'); }
 
 // The bounding box of the black pixels of an area.
 QRect inkIn(const QImage &image, const QRect &area)
@@ -75,11 +69,23 @@ QString firstDifference(const QImage &shot, const QRect &area, const QImage &exp
 
 const char *pictureName(int numero)
 {
-    static const char *const names[] = {
-        "?",           "diagram",      "box at 0",     "box at 1",           "box B at 0",
-        "box B at 1",  "box C at 0",   "box C at 1",   "box A at 0",         "box A at 1",
-        "LED off",     "LED on",       "preset closed", "preset open",       "clock symbol",
-        "segment horizontal", "segment vertical"};
+    static const char *const names[] = {"?",
+                                        "diagram",
+                                        "box at 0",
+                                        "box at 1",
+                                        "box B at 0",
+                                        "box B at 1",
+                                        "box C at 0",
+                                        "box C at 1",
+                                        "box A at 0",
+                                        "box A at 1",
+                                        "LED off",
+                                        "LED on",
+                                        "preset closed",
+                                        "preset open",
+                                        "clock symbol",
+                                        "segment horizontal",
+                                        "segment vertical"};
     return numero >= 1 && numero <= 16 ? names[numero] : names[0];
 }
 
@@ -146,10 +152,10 @@ void tst_Artwork::sizesAndColours_data()
     QTest::newRow("preset closed") << int(InterFerme) << QSize(33, 43) << line;
     QTest::newRow("preset open") << int(InterOuvert) << QSize(28, 43) << line;
     QTest::newRow("clock symbol") << int(SymboleHorloge) << QSize(28, 17) << line;
-    QTest::newRow("segment horizontal") << int(SegmentHorizontal) << QSize(27, 7)
-                                        << QList<QRgb>{White, Red};
-    QTest::newRow("segment vertical") << int(SegmentVertical) << QSize(7, 27)
-                                      << QList<QRgb>{White, Red};
+    QTest::newRow("segment horizontal")
+        << int(SegmentHorizontal) << QSize(27, 7) << QList<QRgb>{White, Red};
+    QTest::newRow("segment vertical")
+        << int(SegmentVertical) << QSize(7, 27) << QList<QRgb>{White, Red};
 }
 
 void tst_Artwork::sizesAndColours()
@@ -216,8 +222,8 @@ void tst_Artwork::keyPixels_data()
     addPixels("closed wire", InterFerme, White, {{15, 0}, {17, 0}, {16, 24}});
     addPixels("closed rule", InterFerme, Black, {{4, 2}, {29, 2}, {4, 40}, {29, 40}});
     addPixels("closed rule", InterFerme, White, {{3, 2}, {30, 2}, {3, 40}, {30, 40}});
-    addPixels("closed rings", InterFerme, Black, {{13, 16}, {19, 16}, {16, 13}, {16, 20},
-                                                  {13, 31}, {19, 31}, {16, 28}, {16, 35}});
+    addPixels("closed rings", InterFerme, Black,
+              {{13, 16}, {19, 16}, {16, 13}, {16, 20}, {13, 31}, {19, 31}, {16, 28}, {16, 35}});
     addPixels("closed rings", InterFerme, White, {{16, 16}, {16, 31}, {12, 16}});
     addPixels("closed blade", InterFerme, Black, {{22, 13}, {21, 13}, {19, 28}});
     addPixels("closed blade", InterFerme, White, {{23, 13}, {22, 12}, {21, 29}});
@@ -226,20 +232,20 @@ void tst_Artwork::keyPixels_data()
     addPixels("open wire", InterOuvert, White, {{12, 42}, {11, 0}, {12, 24}});
     addPixels("open rule", InterOuvert, Black, {{1, 2}, {26, 2}, {1, 40}, {26, 40}});
     addPixels("open rule", InterOuvert, White, {{0, 2}, {27, 2}, {0, 40}, {27, 40}});
-    addPixels("open rings", InterOuvert, Black, {{9, 16}, {15, 16}, {12, 13}, {12, 20},
-                                                 {9, 31}, {15, 31}, {12, 28}, {12, 35}});
+    addPixels("open rings", InterOuvert, Black,
+              {{9, 16}, {15, 16}, {12, 13}, {12, 20}, {9, 31}, {15, 31}, {12, 28}, {12, 35}});
     addPixels("open blade end", InterOuvert, Black, {{22, 15}});
     addPixels("open blade end", InterOuvert, White, {{23, 15}, {22, 14}, {23, 14}});
     addPixels("open blade clear of the ring", InterOuvert, White,
               {{16, 15}, {16, 17}, {17, 19}, {16, 20}});
 
     addPixels("clock arrow", SymboleHorloge, Black, {{5, 0}, {2, 9}, {8, 9}, {5, 15}, {5, 12}});
-    addPixels("clock arrow", SymboleHorloge, White, {{4, 0}, {6, 0}, {1, 9}, {9, 9}, {5, 16},
-                                                     {4, 12}});
-    addPixels("clock pulse", SymboleHorloge, Black, {{12, 13}, {17, 13}, {17, 4}, {22, 4},
-                                                     {22, 13}, {26, 13}, {20, 4}, {14, 13}});
-    addPixels("clock pulse", SymboleHorloge, White, {{11, 13}, {27, 13}, {17, 3}, {19, 8},
-                                                     {24, 12}});
+    addPixels("clock arrow", SymboleHorloge, White,
+              {{4, 0}, {6, 0}, {1, 9}, {9, 9}, {5, 16}, {4, 12}});
+    addPixels("clock pulse", SymboleHorloge, Black,
+              {{12, 13}, {17, 13}, {17, 4}, {22, 4}, {22, 13}, {26, 13}, {20, 4}, {14, 13}});
+    addPixels("clock pulse", SymboleHorloge, White,
+              {{11, 13}, {27, 13}, {17, 3}, {19, 8}, {24, 12}});
 
     addPixels("segment bar", SegmentHorizontal, Red, {{2, 1}, {26, 1}, {2, 5}, {26, 5}});
     addPixels("segment bar", SegmentHorizontal, White, {{1, 3}, {2, 0}, {2, 6}, {0, 0}});
@@ -247,82 +253,199 @@ void tst_Artwork::keyPixels_data()
     addPixels("segment bar", SegmentVertical, White, {{0, 2}, {6, 2}, {3, 1}, {0, 0}});
 
     // The diagram.
-    addPixels("chip", Schema, Black, {{179, 142}, {390, 142}, {179, 239}, {390, 239},
-                                      {285, 142}, {285, 239}, {179, 200}, {390, 170}});
-    addPixels("chip", Schema, White, {{178, 200}, {391, 170}, {285, 141}, {285, 240},
-                                      {250, 175}, {180, 143}});
-    addPixels("supply rail", Schema, Black, {{38, 8}, {39, 8}, {38, 267}, {39, 267},
-                                             {38, 100}, {39, 100}});
+    addPixels("chip", Schema, Black,
+              {{179, 142},
+               {390, 142},
+               {179, 239},
+               {390, 239},
+               {285, 142},
+               {285, 239},
+               {179, 200},
+               {390, 170}});
+    addPixels("chip", Schema, White,
+              {{178, 200}, {391, 170}, {285, 141}, {285, 240}, {250, 175}, {180, 143}});
+    addPixels("supply rail", Schema, Black,
+              {{38, 8}, {39, 8}, {38, 267}, {39, 267}, {38, 100}, {39, 100}});
     addPixels("supply rail", Schema, White, {{38, 7}, {38, 268}, {37, 100}, {40, 100}});
     addPixels("supply arrowhead", Schema, Black, {{34, 16}, {43, 16}, {38, 21}, {39, 21}});
     addPixels("supply arrowhead", Schema, White, {{33, 16}, {44, 16}, {37, 21}, {40, 21}});
-    addPixels("ground", Schema, Black, {{20, 80}, {21, 80}, {20, 324}, {21, 324}, {12, 323},
-                                        {31, 324}, {16, 327}, {25, 328}, {19, 331}, {22, 332}});
-    addPixels("ground", Schema, White, {{19, 200}, {22, 200}, {11, 323}, {32, 323},
-                                        {15, 327}, {26, 327}, {18, 331}, {23, 331},
-                                        {20, 326}, {20, 333}});
-    addPixels("ground lines", Schema, Black, {{20, 312}, {200, 313}, {425, 313}, {424, 46},
-                                              {425, 150}, {278, 46}, {350, 47}, {425, 47}});
-    addPixels("ground lines", Schema, White, {{200, 311}, {200, 314}, {423, 150},
-                                              {426, 150}, {277, 46}, {340, 45}, {340, 48}});
-    addPixels("drawn boxes", Schema, Black, {{60, 35}, {101, 79}, {59, 87}, {100, 131},
-                                             {59, 139}, {100, 183}, {59, 197}, {100, 241},
-                                             {58, 259}, {99, 303}});
-    addPixels("drawn boxes", Schema, White, {{59, 60}, {102, 60}, {58, 110}, {101, 110},
-                                             {57, 280}, {100, 280}});
-    addPixels("supply wires", Schema, Black, {{45, 41}, {45, 42}, {45, 93}, {45, 94},
-                                              {45, 145}, {45, 146}, {45, 203}, {45, 204},
-                                              {45, 266}, {45, 267}});
-    addPixels("supply wires", Schema, White, {{45, 40}, {45, 43}, {45, 92}, {45, 95},
-                                              {45, 144}, {45, 147}, {45, 202}, {45, 205},
-                                              {45, 265}, {45, 268}});
-    addPixels("ground wires", Schema, Black, {{30, 79}, {30, 80}, {30, 131}, {30, 132},
-                                              {30, 189}, {30, 248}, {70, 187}, {71, 246},
-                                              {68, 308}, {69, 308}});
-    addPixels("ground wires", Schema, White, {{30, 78}, {30, 81}, {30, 130}, {30, 133},
-                                              {30, 188}, {30, 190}, {30, 247}, {30, 249},
-                                              {72, 187}, {67, 308}, {70, 308}});
-    addPixels("PL wire", Schema, Black, {{150, 51}, {150, 52}, {207, 100}, {208, 100},
-                                         {208, 51}, {207, 141}, {203, 116}, {212, 116},
-                                         {207, 123}, {208, 123}});
-    addPixels("PL wire", Schema, White, {{150, 50}, {150, 53}, {206, 100}, {209, 100},
-                                         {209, 51}, {202, 116}, {213, 116}, {206, 123}});
-    addPixels("CP wire", Schema, Black, {{120, 104}, {120, 105}, {131, 150}, {132, 150},
-                                         {145, 190}, {145, 191}, {176, 190}, {155, 186},
-                                         {155, 195}, {162, 190}, {162, 191}});
-    addPixels("CP wire", Schema, White, {{120, 103}, {120, 106}, {130, 150}, {133, 150},
-                                         {145, 189}, {145, 192}, {155, 185}, {155, 196},
-                                         {162, 189}});
-    addPixels("CE wire", Schema, Black, {{110, 157}, {115, 162}, {140, 167}, {171, 167},
-                                         {155, 163}, {155, 171}, {163, 167}});
-    addPixels("CE wire", Schema, White, {{110, 156}, {110, 158}, {116, 162}, {155, 162},
-                                         {155, 172}, {163, 166}});
+    addPixels("ground", Schema, Black,
+              {{20, 80},
+               {21, 80},
+               {20, 324},
+               {21, 324},
+               {12, 323},
+               {31, 324},
+               {16, 327},
+               {25, 328},
+               {19, 331},
+               {22, 332}});
+    addPixels("ground", Schema, White,
+              {{19, 200},
+               {22, 200},
+               {11, 323},
+               {32, 323},
+               {15, 327},
+               {26, 327},
+               {18, 331},
+               {23, 331},
+               {20, 326},
+               {20, 333}});
+    addPixels("ground lines", Schema, Black,
+              {{20, 312},
+               {200, 313},
+               {425, 313},
+               {424, 46},
+               {425, 150},
+               {278, 46},
+               {350, 47},
+               {425, 47}});
+    addPixels("ground lines", Schema, White,
+              {{200, 311}, {200, 314}, {423, 150}, {426, 150}, {277, 46}, {340, 45}, {340, 48}});
+    addPixels("drawn boxes", Schema, Black,
+              {{60, 35},
+               {101, 79},
+               {59, 87},
+               {100, 131},
+               {59, 139},
+               {100, 183},
+               {59, 197},
+               {100, 241},
+               {58, 259},
+               {99, 303}});
+    addPixels("drawn boxes", Schema, White,
+              {{59, 60}, {102, 60}, {58, 110}, {101, 110}, {57, 280}, {100, 280}});
+    addPixels("supply wires", Schema, Black,
+              {{45, 41},
+               {45, 42},
+               {45, 93},
+               {45, 94},
+               {45, 145},
+               {45, 146},
+               {45, 203},
+               {45, 204},
+               {45, 266},
+               {45, 267}});
+    addPixels("supply wires", Schema, White,
+              {{45, 40},
+               {45, 43},
+               {45, 92},
+               {45, 95},
+               {45, 144},
+               {45, 147},
+               {45, 202},
+               {45, 205},
+               {45, 265},
+               {45, 268}});
+    addPixels("ground wires", Schema, Black,
+              {{30, 79},
+               {30, 80},
+               {30, 131},
+               {30, 132},
+               {30, 189},
+               {30, 248},
+               {70, 187},
+               {71, 246},
+               {68, 308},
+               {69, 308}});
+    addPixels("ground wires", Schema, White,
+              {{30, 78},
+               {30, 81},
+               {30, 130},
+               {30, 133},
+               {30, 188},
+               {30, 190},
+               {30, 247},
+               {30, 249},
+               {72, 187},
+               {67, 308},
+               {70, 308}});
+    addPixels("PL wire", Schema, Black,
+              {{150, 51},
+               {150, 52},
+               {207, 100},
+               {208, 100},
+               {208, 51},
+               {207, 141},
+               {203, 116},
+               {212, 116},
+               {207, 123},
+               {208, 123}});
+    addPixels("PL wire", Schema, White,
+              {{150, 50},
+               {150, 53},
+               {206, 100},
+               {209, 100},
+               {209, 51},
+               {202, 116},
+               {213, 116},
+               {206, 123}});
+    addPixels("CP wire", Schema, Black,
+              {{120, 104},
+               {120, 105},
+               {131, 150},
+               {132, 150},
+               {145, 190},
+               {145, 191},
+               {176, 190},
+               {155, 186},
+               {155, 195},
+               {162, 190},
+               {162, 191}});
+    addPixels("CP wire", Schema, White,
+              {{120, 103},
+               {120, 106},
+               {130, 150},
+               {133, 150},
+               {145, 189},
+               {145, 192},
+               {155, 185},
+               {155, 196},
+               {162, 189}});
+    addPixels("CE wire", Schema, Black,
+              {{110, 157}, {115, 162}, {140, 167}, {171, 167}, {155, 163}, {155, 171}, {163, 167}});
+    addPixels("CE wire", Schema, White,
+              {{110, 156}, {110, 158}, {116, 162}, {155, 162}, {155, 172}, {163, 166}});
     addPixels("CE circle", Schema, Black, {{173, 167}, {179, 167}, {176, 164}, {176, 170}});
     addPixels("CE circle", Schema, White, {{176, 167}, {176, 163}, {176, 171}});
-    addPixels("Up/Dn wire", Schema, Black, {{120, 215}, {176, 215}, {154, 211}, {154, 219},
-                                            {162, 215}});
-    addPixels("Up/Dn wire", Schema, White, {{120, 214}, {120, 216}, {154, 210}, {154, 220},
-                                            {162, 214}});
+    addPixels("Up/Dn wire", Schema, Black,
+              {{120, 215}, {176, 215}, {154, 211}, {154, 219}, {162, 215}});
+    addPixels("Up/Dn wire", Schema, White,
+              {{120, 214}, {120, 216}, {154, 210}, {154, 220}, {162, 214}});
     addPixels("MR wire", Schema, Black, {{150, 277}, {209, 277}, {209, 260}, {209, 240}});
-    addPixels("MR wire", Schema, White, {{150, 276}, {150, 278}, {208, 260}, {210, 260},
-                                         {210, 277}});
+    addPixels("MR wire", Schema, White,
+              {{150, 276}, {150, 278}, {208, 260}, {210, 260}, {210, 277}});
     for (int x : {278, 302, 326, 350}) {
-        addPixels("preset wire", Schema, Black, {{x, 60}, {x, 130}, {x, 141}, {x - 4, 120},
-                                                 {x + 4, 120}, {x, 127}, {x, 104}, {x, 106}});
-        addPixels("preset wire", Schema, White, {{x - 1, 60}, {x + 1, 130}, {x - 5, 120},
-                                                 {x + 5, 120}, {x - 1, 127}, {x, 105},
-                                                 {x, 107}, {x, 83}, {x, 98}});
+        addPixels("preset wire", Schema, Black,
+                  {{x, 60},
+                   {x, 130},
+                   {x, 141},
+                   {x - 4, 120},
+                   {x + 4, 120},
+                   {x, 127},
+                   {x, 104},
+                   {x, 106}});
+        addPixels("preset wire", Schema, White,
+                  {{x - 1, 60},
+                   {x + 1, 130},
+                   {x - 5, 120},
+                   {x + 5, 120},
+                   {x - 1, 127},
+                   {x, 105},
+                   {x, 107},
+                   {x, 83},
+                   {x, 98}});
     }
     for (int x : {277, 301, 325, 349}) {
-        addPixels("output wire", Schema, Black, {{x, 245}, {x, 300}, {x - 4, 250},
-                                                 {x + 4, 250}, {x, 257}, {x, 311}});
-        addPixels("output wire", Schema, White, {{x - 1, 300}, {x + 1, 300}, {x - 5, 250},
-                                                 {x + 5, 250}, {x - 1, 257}});
+        addPixels("output wire", Schema, Black,
+                  {{x, 245}, {x, 300}, {x - 4, 250}, {x + 4, 250}, {x, 257}, {x, 311}});
+        addPixels("output wire", Schema, White,
+                  {{x - 1, 300}, {x + 1, 300}, {x - 5, 250}, {x + 5, 250}, {x - 1, 257}});
     }
-    addPixels("TC wire", Schema, Black, {{391, 194}, {410, 194}, {423, 194}, {412, 190},
-                                         {412, 198}, {419, 194}});
-    addPixels("TC wire", Schema, White, {{395, 193}, {395, 195}, {412, 189}, {412, 199},
-                                         {419, 193}});
+    addPixels("TC wire", Schema, Black,
+              {{391, 194}, {410, 194}, {423, 194}, {412, 190}, {412, 198}, {419, 194}});
+    addPixels("TC wire", Schema, White,
+              {{395, 193}, {395, 195}, {412, 189}, {412, 199}, {419, 193}});
 }
 
 void tst_Artwork::keyPixels()
@@ -365,12 +488,11 @@ void tst_Artwork::textsStandInTheirBoxes()
     QVERIFY2(!ink.isEmpty(), "no text drawn");
     // A font is never quite the one the boxes were measured on: a pixel of
     // slack for a descender or a wide digit.
-    QVERIFY2(box.adjusted(-1, -1, 1, 1).contains(ink),
-             qPrintable(QString("ink %1,%2 to %3,%4")
-                            .arg(ink.left())
-                            .arg(ink.top())
-                            .arg(ink.right())
-                            .arg(ink.bottom())));
+    QVERIFY2(box.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(QString("ink %1,%2 to %3,%4")
+                                                                      .arg(ink.left())
+                                                                      .arg(ink.top())
+                                                                      .arg(ink.right())
+                                                                      .arg(ink.bottom())));
     // Capitals about 10 px high: the ink fills most of its box's height.
     QVERIFY(ink.height() >= box.height() - 2);
 }
@@ -420,8 +542,8 @@ void tst_Artwork::presetBladeJoinsTheRingsOnlyWhenClosed_data()
 
     QTest::newRow("closed picture")
         << int(InterFerme) << corners(0, 13, 32, 35) << QPoint(13, 16) << QPoint(13, 31) << true;
-    QTest::newRow("open picture")
-        << int(InterOuvert) << corners(0, 0, 27, 42) << QPoint(9, 16) << QPoint(9, 31) << false;
+    QTest::newRow("open picture") << int(InterOuvert) << corners(0, 0, 27, 42) << QPoint(9, 16)
+                                  << QPoint(9, 31) << false;
     for (int x : {278, 302, 326, 350})
         QTest::addRow("diagram at %d", x) << int(Schema) << corners(x - 4, 80, x + 7, 102)
                                           << QPoint(x - 3, 83) << QPoint(x - 3, 98) << true;
@@ -475,8 +597,8 @@ void tst_Artwork::franceIcon()
     QCOMPARE(hex(image.pixel(blue)), hex(qRgb(0, 0, 255)));
     QCOMPARE(hex(image.pixel(white)), hex(qRgb(255, 255, 255)));
     QCOMPARE(hex(image.pixel(red)), hex(qRgb(255, 0, 0)));
-    for (const QPoint &corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1),
-                                 QPoint(side - 1, side - 1)})
+    for (const QPoint &corner :
+         {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
 
     // Bands by column (of the 32-px drawing), the shadow right of and below
@@ -501,7 +623,8 @@ void tst_Artwork::franceIcon()
             if (rgb == qRgb(0, 0, 255))
                 QVERIFY2(col <= 12, qPrintable(QString("blue at %1,%2").arg(x).arg(y)));
             else if (rgb == qRgb(255, 255, 255))
-                QVERIFY2(col >= 13 && col <= 20, qPrintable(QString("white at %1,%2").arg(x).arg(y)));
+                QVERIFY2(col >= 13 && col <= 20,
+                         qPrintable(QString("white at %1,%2").arg(x).arg(y)));
             else if (rgb == qRgb(255, 0, 0))
                 QVERIFY2(col >= 21 && col <= 29, qPrintable(QString("red at %1,%2").arg(x).arg(y)));
             else if (rgb == qRgb(128, 128, 128)) {
@@ -537,10 +660,7 @@ void tst_Artwork::franceIcon()
 
 namespace {
 
-QImage panelShot(PanelFixture &f)
-{
-    return f.control("Picture1_inside")->grab().toImage();
-}
+QImage panelShot(PanelFixture &f) { return f.control("Picture1_inside")->grab().toImage(); }
 
 void setShown(PanelFixture &f, const char *name, bool shown)
 {
@@ -669,8 +789,9 @@ void tst_Artwork::peachRightOfAndBelowTheDiagram()
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             if (x >= 439 || y >= 338)
-                QVERIFY2((shot.pixel(x, y) | 0xFF000000) == Peach,
-                         qPrintable(QString("(%1,%2) is %3").arg(x).arg(y).arg(hex(shot.pixel(x, y)))));
+                QVERIFY2(
+                    (shot.pixel(x, y) | 0xFF000000) == Peach,
+                    qPrintable(QString("(%1,%2) is %3").arg(x).arg(y).arg(hex(shot.pixel(x, y)))));
     // The diagram itself reaches its last column and row.
     QCOMPARE(hex(shot.pixel(425, 313)), hex(Black));
     QCOMPARE(hex(shot.pixel(21, 332)), hex(Black));
