@@ -67,17 +67,28 @@ bar=$((inside_y - y))
     || fail "window at $x,$y size ${w}x$h: client area not at $inside_x,$inside_y ${inside_w}x$inside_h"
 echo "smoke: window $wid \"$title\" at $x,$y ${w}x$h, menu bar $bar px"
 
-# Let the first frames reach the screen, then look at them.
-sleep 1
-import -window root "$work/screen.png"
+# Wait for the first frames to reach the screen, then look at them. The
+# panel's peach background shows right of and below the diagram.
 pixel() { identify -format "%[pixel:p{$1,$2}]" "$work/screen.png"; }
-colours=$(import -window "$wid" png:- | identify -format '%k' -)
-[ "$colours" -ge 8 ] || fail "the window shows only $colours colours"
-# The panel's peach background shows right of and below the diagram.
-for p in "$((inside_x + 467)) $((inside_y + 140))" "$((inside_x + 222)) $((inside_y + 382))"; do
+peach=(
+    "$((inside_x + 467)) $((inside_y + 140))"
+    "$((inside_x + 222)) $((inside_y + 382))"
+)
+for _ in $(seq 50); do
+    import -window root "$work/screen.png"
+    drawn=yes
+    for p in "${peach[@]}"; do
+        [ "$(pixel $p)" = "srgb(255,224,192)" ] || drawn=no
+    done
+    [ "$drawn" = yes ] && break
+    sleep 0.2
+done
+for p in "${peach[@]}"; do
     c=$(pixel $p)
     [ "$c" = "srgb(255,224,192)" ] || fail "pixel at $p is $c, not the panel's peach"
 done
+colours=$(import -window "$wid" png:- | identify -format '%k' -)
+[ "$colours" -ge 8 ] || fail "the window shows only $colours colours"
 echo "smoke: $colours colours in the window, panel background in place"
 
 # "Quitter", at its place in the client area.
