@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Figures printed as a Markdown table, each beside its target, so that a run
+// can be pasted as it is into the README.
+class BenchTable final
+{
+public:
+    explicit BenchTable(std::string title);
+
+    // met: whether the figure reaches its target; it is only printed, a
+    // benchmark never fails on it.
+    void add(const std::string &figure, const std::string &value, const std::string &target,
+             bool met);
+    // A figure with no target of its own.
+    void note(const std::string &figure, const std::string &value);
+    void print() const;
+
+private:
+    struct Row
+    {
+        std::string figure, value, target, met;
+    };
+    std::string m_title;
+    std::vector<Row> m_rows;
+};
+
+// printf-style formatting into a std::string.
+std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+double median(std::vector<double> values);
+// The value below which the given fraction (0..1) of the values lie.
+double percentile(std::vector<double> values, double fraction);
+
+// Process start to now, from the start time in /proc/self/stat (10 ms
+// resolution on most kernels).
+double msSinceProcessStart();
+// VmRSS from /proc/self/status, in kB.
+long residentKb();

@@ -1,0 +1,19 @@
+// Start-up probe of a bare Qt window (a main window with one label), the
+// yardstick for the panel's start-up.
+#include "FirstFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QLabel("Simquatre"));
+    // The panel's size, so that both paint as many pixels.
+    window.resize(636, 455);
+    reportFirstFrame(&window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,20 @@
+// Start-up probe of the real program: the same start as app/main.cpp.
+#include "FirstFrame.h"
+
+#include "assets/Artwork.h"
+#include "panel/Banc_sim.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Simquatre");
+    QApplication::setWindowIcon(Artwork::franceIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Banc_sim banc;
+    reportFirstFrame(&banc);
+    banc.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the benchmarks in build-bench/ (Release) and
+# runs them all, printing each one's figures beside its targets. Runs on an X
+# server of its own (Xvfb, xcb platform) when Xvfb is installed, otherwise on
+# the offscreen platform. Takes about three and a half minutes. The tables
+# also go to build-bench/bench-results.md, the clock's steps to
+# build-bench/clock-steps.csv.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh xvfb || echo "bench: Xvfb could not be installed; going on without it" >&2
+
+bin=build-bench/bench
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! bash scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$work/build.log" 2>&1; then
+  cat "$work/build.log" >&2
+  exit 1
+fi
+
+# Qt complains without one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+
+if command -v Xvfb >/dev/null; then
+  # Xvfb picks a free display and writes its number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  if [ -s "$work/display" ]; then
+    export DISPLAY=":$(tr -d '\n' <"$work/display")" QT_QPA_PLATFORM=xcb
+    platform="Xvfb $DISPLAY, xcb platform"
+  else
+    echo "bench: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  fi
+fi
+if [ -z "$xvfb_pid" ]; then
+  export QT_QPA_PLATFORM=offscreen
+  platform="offscreen platform (no Xvfb)"
+fi
+
+{
+  echo "## Benchmarks, $(date +%F)"
+  echo
+  echo "On $platform; $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)."
+  "$bin/bench_startup" 21
+  "$bin/bench_idle" 10
+  "$bin/bench_clock" 300 30 build-bench/clock-steps.csv
+  "$bin/bench_click" 1000
+} 2> >(grep -v -e 'propagateSizeHints' >&2) | tee build-bench/bench-results.md
