@@ -493,7 +493,14 @@ QString RandomRun::menu()
             QTest::mouseClick(button, Qt::LeftButton);
         return button != nullptr;
     };
-    switch (rng.bounded(5)) {
+    // The platform's close key unloads a help or about window.
+    const auto closeKey = [this](const char *name) {
+        QWidget *w = window(name);
+        if (w)
+            w->close();
+        return w != nullptr;
+    };
+    switch (rng.bounded(7)) {
     case 0:
         where = "menu \"Aide\"";
         b.hlp->trigger();
@@ -512,6 +519,16 @@ QString RandomRun::menu()
         if (!ok("Inform"))
             b.app->trigger();
         break;
+    case 4:
+        where = "close key on the help window";
+        if (!closeKey("Aid_Cpt"))
+            b.hlp->trigger();
+        break;
+    case 5:
+        where = "close key on the about window";
+        if (!closeKey("Inform"))
+            b.app->trigger();
+        break;
     default:
         // Hides the panel; the help window's "OK" brings it back.
         where = "\"Fermer cette fenêtre\", then \"OK\" of the help window";
@@ -523,6 +540,7 @@ QString RandomRun::menu()
     }
     // What the event loop would do next: queued checks, deferred deletes.
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     expect(f.snapshot() == before, "a menu changed the panel");
     return where;
 }
