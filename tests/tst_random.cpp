@@ -25,6 +25,9 @@ const QString MessageCe =
     "Simquatre|Le circuit est invalidé. CE = 1.\r\nPour valider mettre CE à zéro";
 const char Hex[] = "0123456789AbCdEF";
 constexpr int EventsPerSeed = 2000;
+// Where the preset switches and the preset LEDs start in the list of pairs.
+constexpr int PresetSwitches = 5;
+constexpr int PresetLeds = 9;
 
 struct Pair
 {
@@ -59,16 +62,16 @@ private:
 
     Before capture() const;
     void wrapTimers();
-    void afterTimer1(const Before &b);
-    void afterTimer2(const Before &b);
-    void afterTimer3(const Before &b);
-    void afterTimer4(const Before &b);
-    void countStep(const Before &b);
+    void afterTimer1(const Before &bf);
+    void afterTimer2(const Before &bf);
+    void afterTimer3(const Before &bf);
+    void afterTimer4(const Before &bf);
+    void countStep(const Before &bf);
 
     QString clickPanel();
     QString clickColumn();
     QString click(QWidget *container, QPoint point);
-    void checkClick(const QString &target, const Before &b, const QString &snapshotBefore,
+    void checkClick(const QString &target, const Before &bf, const QString &snapshotBefore,
                     bool timePassed);
     QString advance();
     QString menu();
@@ -245,7 +248,7 @@ void RandomRun::afterTimer4(const Before &bf)
            "a reset tick shows 0");
     expect(vis(b.hw) && !vis(b.hr), "a reset tick draws CP at 0");
     for (int k = 0; k < 4; ++k)
-        expect(vis(pairs[9 + k].low) && !vis(pairs[9 + k].high),
+        expect(vis(pairs[PresetLeds + k].low) && !vis(pairs[PresetLeds + k].high),
                QString("a reset tick turns LED P%1 white").arg(k));
 }
 
@@ -266,8 +269,8 @@ void RandomRun::checkState(bool topLevel)
                    QString("pair %1 shows %2 pictures").arg(p.name).arg(low ? "both" : "no"));
     }
 
-    // Levels drawn agree with the state.
-    // At start both CE pictures show, B_0 on top.
+    // Levels drawn agree with the state. At start both CE pictures show,
+    // B_0 on top.
     expect(vis(b.B_0) && vis(b.B_1) ? b.Niveau_CE == 0 : vis(b.B_1) == (b.Niveau_CE == 1),
            "the CE switch shows CE");
     expect(b.Label8->text() == QString::number(b.Niveau_CE), "Label8 shows CE");
@@ -279,10 +282,10 @@ void RandomRun::checkState(bool topLevel)
         const QString &level = *levels[k];
         expect(level == "0" || level == "1", QString("Bit_P%1 is \"%2\"").arg(k).arg(level));
         // The closed picture lies on top.
-        expect(vis(pairs[5 + k].low) == (level == "0"),
+        expect(vis(pairs[PresetSwitches + k].low) == (level == "0"),
                QString("switch P%1 shows its level").arg(k));
         // A reset may have whitened an LED; a red one always tells the truth.
-        if (vis(pairs[9 + k].high) && !vis(pairs[9 + k].low))
+        if (vis(pairs[PresetLeds + k].high) && !vis(pairs[PresetLeds + k].low))
             expect(level == "1", QString("LED P%1 red at level 0").arg(k));
     }
     expect(b.Lab_P->text() == QString::number(bitsValue()), "Lab_P shows the preset value");
