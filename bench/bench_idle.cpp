@@ -20,6 +20,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -155,6 +158,22 @@ int main(int argc, char *argv[])
     banc->man->setValue(true);
     const Phase stopped = measure(seconds);
 
+    // What the toolkit itself costs at the same rate: a bare window whose one
+    // label is redrawn ten times a second.
+    banc->hide();
+    QMainWindow bare;
+    auto *label = new QLabel("0", &bare);
+    bare.setCentralWidget(label);
+    bare.resize(banc->size());
+    bare.show();
+    QTimer tenHz;
+    tenHz.setTimerType(Qt::PreciseTimer);
+    int ticks = 0;
+    QObject::connect(&tenHz, &QTimer::timeout, label, [&] { label->setNum(++ticks); });
+    tenHz.start(100);
+    const Phase bareRunning = measure(seconds);
+    tenHz.stop();
+
     BenchTable table(
         format("Idle and 10 Hz CPU (%s platform)", qPrintable(QApplication::platformName())));
     table.note(
@@ -164,6 +183,9 @@ int main(int argc, char *argv[])
     addPhase(table, "idle, no timer running", idle, true);
     addPhase(table, "\"10Hz\" clock running", running, false);
     addPhase(table, "idle again after \"Manuel\"", stopped, true);
+    table.note("bare Qt window, one label redrawn at 10 Hz: CPU, share of one core",
+               format("%.3f %% (the panel: %.2f times that)", bareRunning.cpuPercent,
+                      running.cpuPercent / std::max(0.001, bareRunning.cpuPercent)));
     table.print();
     banc.reset();
     return 0;
