@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -174,12 +175,18 @@ QImage inkOf(const QString &text, int pixelSize, int stretch)
 
 QImage Plotter::fitted(const QString &text, int pixelSize, int maxWidth)
 {
-    QImage narrowest;
-    for (int stretch = 100; stretch >= 50; stretch -= 2) {
-        QImage sprite = inkOf(text, pixelSize, stretch);
+    QImage sprite = inkOf(text, pixelSize, 100);
+    if (sprite.isNull() || sprite.width() <= maxWidth)
+        return sprite;
+    // Each stretch loads a font of its own: start from the estimate and
+    // condense further only as far as needed.
+    QImage narrowest = sprite;
+    for (int stretch = std::min(98, 100 * maxWidth / sprite.width() / 2 * 2); stretch >= 50;
+         stretch -= 2) {
+        sprite = inkOf(text, pixelSize, stretch);
         if (sprite.isNull() || sprite.width() <= maxWidth)
             return sprite;
-        if (narrowest.isNull() || sprite.width() < narrowest.width())
+        if (sprite.width() < narrowest.width())
             narrowest = sprite;
     }
     return narrowest;
