@@ -1,4 +1,4 @@
-#include "assets/Artwork.h"
+#include "panel/Application.h"
 #include "panel/Banc_sim.h"
 
 #include <QApplication>
@@ -6,11 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Simquatre");
-    QApplication::setWindowIcon(Artwork::franceIcon());
-    // The main window decides when the program ends.
-    QApplication::setQuitOnLastWindowClosed(false);
-
+    Prepare_application();
     Banc_sim banc;
     banc.show();
     return QApplication::exec();

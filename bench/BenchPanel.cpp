@@ -1,6 +1,6 @@
 #include "BenchPanel.h"
 
-#include "assets/Artwork.h"
+#include "panel/Application.h"
 #include "panel/Banc_sim.h"
 
 #include <QApplication>
@@ -10,9 +10,7 @@
 
 void setupLikeMain()
 {
-    QApplication::setApplicationName("Simquatre");
-    QApplication::setWindowIcon(Artwork::franceIcon());
-    QApplication::setQuitOnLastWindowClosed(false);
+    Prepare_application();
 }
 
 std::unique_ptr<Banc_sim> showPanel()

@@ -1,7 +1,7 @@
 // Start-up probe of the real program: the same start as app/main.cpp.
 #include "FirstFrame.h"
 
-#include "assets/Artwork.h"
+#include "panel/Application.h"
 #include "panel/Banc_sim.h"
 
 #include <QApplication>
@@ -9,9 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Simquatre");
-    QApplication::setWindowIcon(Artwork::franceIcon());
-    QApplication::setQuitOnLastWindowClosed(false);
+    Prepare_application();
 
     Banc_sim banc;
     reportFirstFrame(&banc);

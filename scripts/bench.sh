@@ -30,21 +30,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 if command -v Xvfb >/dev/null; then
-  # Xvfb picks a free display and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  if [ -s "$work/display" ]; then
-    export DISPLAY=":$(tr -d '\n' <"$work/display")" QT_QPA_PLATFORM=xcb
+  source scripts/xvfb.sh
+  if start_xvfb "$work" 1280x1024x24; then
+    export QT_QPA_PLATFORM=xcb
     platform="Xvfb $DISPLAY, xcb platform"
-  else
-    echo "bench: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
   fi
 fi
 if [ -z "$xvfb_pid" ]; then

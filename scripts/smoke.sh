@@ -28,17 +28,8 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb picks a free number and writes it once ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
+source scripts/xvfb.sh
+start_xvfb "$work" 1280x1024x24 || fail "Xvfb did not start"
 
 QT_QPA_PLATFORM=xcb "$dir/simquatre" >"$work/app.log" 2>&1 &
 app_pid=$!
