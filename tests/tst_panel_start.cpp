@@ -27,6 +27,7 @@ private slots:
     void captionsFitTheirBoxes();
     void controlsKeepTheirPlaceWhenEnlarged();
     void menuBar();
+    void tabOrder();
     void startLook();
     void stackingDecidesClicks_data();
     void stackingDecidesClicks();
@@ -176,6 +177,20 @@ void tst_PanelStart::menuBar()
     QCOMPARE(entries, QStringList({"Fichier", "Aide", "à propos"}));
     QCOMPARE(f.banc->fr->actions().size(), 1);
     QCOMPARE(f.banc->ferm->text(), QString("Fermer cette fenêtre"));
+}
+
+void tst_PanelStart::tabOrder()
+{
+    PanelFixture f;
+    QStringList order;
+    QWidget *w = f.control("Picture1");
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != f.control("Picture1") && order.size() < 40);
+    QCOMPARE(order, QStringList({"Picture1", "Picture2", "Hz10", "Hz5", "Hz2", "Hz1", "man",
+                                 "Picture3", "Picture4", "Command1"}));
 }
 
 void tst_PanelStart::startLook()
