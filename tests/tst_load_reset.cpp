@@ -209,7 +209,7 @@ void tst_LoadReset::resetWritesItsReadOutsAndLeavesTheRest()
     const std::pair<const char *, const char *> writes[] = {
         {R"(\b([qp]\d)w[+-])", "\\1w+"},  {R"(\b([qp]\d)r[+-])", "\\1r-"},
         {R"(\b([a-g]3)[+-])", "\\1-"},    {R"(\b(Lab[1-4])=\d)", "\\1=0"},
-        {R"(\bH_dec=\d+)", "H_dec=0"},    {R"(\bn=\d+)", "n=0"},
+        {R"(\bH_dec=\d+)", "H_dec=0"},    {R"(\bValeur_n=\d+)", "Valeur_n=0"},
         {R"(\bTimer4:0/\d+)", "Timer4:0/200"}};
     for (const auto &[pattern, replacement] : writes)
         expected.replace(QRegularExpression(pattern), replacement);

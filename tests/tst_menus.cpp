@@ -17,7 +17,7 @@
 
 namespace {
 
-using Step = std::function<void(PanelFixture &)>;
+using Step = Action;
 
 const Step aide = [](PanelFixture &f) { f.banc->hlp->trigger(); };
 const Step aPropos = [](PanelFixture &f) { f.banc->app->trigger(); };
@@ -43,7 +43,6 @@ int windowsNamed(const QString &name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(QList<Step>)
 
 class tst_Menus final : public QObject

@@ -255,27 +255,22 @@ void tst_PanelStart::stackingDecidesClicks()
     QCOMPARE(at->objectName(), target);
 }
 
-namespace {
-using Setup = std::function<void(PanelFixture &)>;
-}
-Q_DECLARE_METATYPE(Setup)
-
 void tst_PanelStart::refusedWhileCeIsOne_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<Setup>("setup");
-    const Setup none = [](PanelFixture &) {};
-    const Setup open = [](PanelFixture &f) {
+    QTest::addColumn<Action>("setup");
+    const Action none = [](PanelFixture &) {};
+    const Action open = [](PanelFixture &f) {
         // Opens the four presets, so their open pictures take the clicks.
         for (const char *n : {"ImD0fermé", "ImD1fermé", "ImD2fermé", "ImD3fermé"})
             f.click(n);
     };
-    const Setup highClock = [](PanelFixture &f) {
+    const Action highClock = [](PanelFixture &f) {
         f.click("hw");
         f.advance(200); // the pulse's first tick shows hr
     };
-    const Setup down = [](PanelFixture &f) { f.click("upr"); };
-    const Setup running = [](PanelFixture &f) { f.click("Hz2"); };
+    const Action down = [](PanelFixture &f) { f.click("upr"); };
+    const Action running = [](PanelFixture &f) { f.click("Hz2"); };
     QTest::newRow("hw_Click") << "hw" << none;
     QTest::newRow("hr_Click") << "hr" << highClock;
     QTest::newRow("man_Click") << "man" << none;
@@ -301,7 +296,7 @@ void tst_PanelStart::refusedWhileCeIsOne_data()
 void tst_PanelStart::refusedWhileCeIsOne()
 {
     QFETCH(QString, control);
-    QFETCH(Setup, setup);
+    QFETCH(Action, setup);
     PanelFixture f;
     setup(f);
     QVERIFY2(f.boxes.isEmpty(), "the setup must not be refused");
@@ -338,18 +333,18 @@ void tst_PanelStart::neverRefused()
 void tst_PanelStart::quitEndsTheEventLoop_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<Setup>("during");
-    const Setup idle = [](PanelFixture &) {};
-    const Setup pulse = [](PanelFixture &f) {
+    QTest::addColumn<Action>("during");
+    const Action idle = [](PanelFixture &) {};
+    const Action pulse = [](PanelFixture &f) {
         f.click("hw");
         f.click("plw");
         f.click("mrw");
         f.advance(200);
     };
-    const Setup automatic = [](PanelFixture &f) { f.click("Hz10"); };
+    const Action automatic = [](PanelFixture &f) { f.click("Hz10"); };
     QTest::newRow("Quitter") << "Quitter" << idle;
     QTest::newRow("Quitter during pulses") << "Quitter" << pulse;
-    QTest::newRow("Quitter, clock running, CE 1") << "Quitter" << Setup([](PanelFixture &f) {
+    QTest::newRow("Quitter, clock running, CE 1") << "Quitter" << Action([](PanelFixture &f) {
         f.click("Hz10");
         f.click("B_0");
     });
@@ -360,7 +355,7 @@ void tst_PanelStart::quitEndsTheEventLoop_data()
 void tst_PanelStart::quitEndsTheEventLoop()
 {
     QFETCH(QString, how);
-    QFETCH(Setup, during);
+    QFETCH(Action, during);
     PanelFixture f;
     during(f);
     QTimer::singleShot(0, f.banc.get(), [&] {

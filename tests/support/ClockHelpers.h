@@ -8,10 +8,6 @@
 #include <QStringList>
 #include <functional>
 
-// Something a test does to the panel at a given moment, for _data() tables.
-using Action = std::function<void(PanelFixture &)>;
-Q_DECLARE_METATYPE(Action)
-
 // Runs a panel's virtual clock one tick at a time and records, in ms of the
 // virtual clock, when the value changes and when the clock switch rises and
 // falls. Whatever a click changed between two runs is recorded at the time of
@@ -39,12 +35,3 @@ private:
     int m_value;
     int m_level;
 };
-
-// Every picture's visibility, every label's caption and visibility, every
-// option's selection, every timer's state and every state variable, by name.
-using Look = QMap<QString, QString>;
-Look look(const PanelFixture &f);
-// The names whose entries differ between two looks.
-QStringList changed(const Look &before, const Look &after);
-// The names of `changes` that are not in `allowed`.
-QStringList outside(const QStringList &changes, const QStringList &allowed);

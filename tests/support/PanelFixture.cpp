@@ -113,24 +113,54 @@ bool PanelFixture::readoutsShow(int value) const
            && caption("H_dec") == QString::number(value) && digit() == QString(hex[value]);
 }
 
+Look PanelFixture::look() const
+{
+    Look parts;
+    for (Picture *p : banc->findChildren<Picture *>())
+        parts[p->objectName()] = p->isHidden() ? "-" : "+";
+    for (QLabel *l : banc->findChildren<QLabel *>())
+        parts[l->objectName()] = "=" + l->text() + (l->isHidden() ? "-" : "+");
+    for (OptionButton *o : banc->findChildren<OptionButton *>())
+        parts[o->objectName()] = o->Value() ? "*" : ".";
+    for (Timer *t : banc->findChildren<Timer *>())
+        parts[t->objectName()] = QString(":%1/%2").arg(int(t->Enabled())).arg(t->Interval());
+    const Banc_sim &b = *banc;
+    parts["Valeur_n"] = "=" + QString::number(b.Valeur_n);
+    parts["Sens_comptage"] = "=" + QString::number(b.Sens_comptage);
+    parts["Niveau_CE"] = "=" + QString::number(b.Niveau_CE);
+    parts["Bit_P0"] = "=" + b.Bit_P0;
+    parts["Bit_P1"] = "=" + b.Bit_P1;
+    parts["Bit_P2"] = "=" + b.Bit_P2;
+    parts["Bit_P3"] = "=" + b.Bit_P3;
+    parts["Mot_P"] = "=" + b.Mot_P;
+    parts["Phase_CP"] = "=" + QString::number(b.Phase_CP);
+    parts["Phase_PL_MR"] = "=" + QString::number(b.Phase_PL_MR);
+    return parts;
+}
+
 QString PanelFixture::snapshot() const
 {
     QStringList parts;
-    for (Picture *p : banc->findChildren<Picture *>())
-        parts << p->objectName() + (p->isHidden() ? "-" : "+");
-    for (QLabel *l : banc->findChildren<QLabel *>())
-        parts << l->objectName() + "=" + l->text() + (l->isHidden() ? "-" : "+");
-    for (OptionButton *o : banc->findChildren<OptionButton *>())
-        parts << o->objectName() + (o->Value() ? "*" : ".");
-    for (Timer *t : banc->findChildren<Timer *>())
-        parts << QString("%1:%2/%3").arg(t->objectName()).arg(t->Enabled()).arg(t->Interval());
-    const Banc_sim &b = *banc;
-    parts << QString("n=%1 sens=%2 ce=%3 P=%4%5%6%7 mot=%8 cp=%9 plmr=%10")
-                 .arg(b.Valeur_n)
-                 .arg(b.Sens_comptage)
-                 .arg(b.Niveau_CE)
-                 .arg(b.Bit_P3, b.Bit_P2, b.Bit_P1, b.Bit_P0, b.Mot_P)
-                 .arg(b.Phase_CP)
-                 .arg(b.Phase_PL_MR);
+    const Look all = look();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        parts << it.key() + it.value();
     return parts.join(' ');
+}
+
+QStringList changed(const Look &before, const Look &after)
+{
+    QStringList names;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value())
+            names << it.key();
+    return names;
+}
+
+QStringList outside(const QStringList &changes, const QStringList &allowed)
+{
+    QStringList names;
+    for (const QString &name : changes)
+        if (!allowed.contains(name))
+            names << name;
+    return names;
 }

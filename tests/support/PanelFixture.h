@@ -4,11 +4,24 @@
 #include "platform/VirtualClock.h"
 
 #include <QList>
+#include <QMap>
+#include <QMetaType>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class QWidget;
+class PanelFixture;
+
+// Something a test does to the panel, for _data() tables.
+using Action = std::function<void(PanelFixture &)>;
+Q_DECLARE_METATYPE(Action)
+
+// Every picture's visibility ("+" shown, "-" hidden), every label's caption
+// and visibility ("=text+"), every option's selection ("*" or "."), every
+// timer's Enabled and Interval (":1/200") and every state variable
+// ("=value"), by name.
+using Look = QMap<QString, QString>;
 
 // A fresh main window on a virtual clock, with the message box replaced by a
 // recorder. Clicks are delivered as the toolkit would: at a point of the
@@ -48,10 +61,20 @@ public:
     int bitLabelValue() const;
     // Every read-out of the value agrees with this.
     bool readoutsShow(int value) const;
-    // A text of every visibility, caption, option, timer and state variable,
-    // to compare before and after something that must change nothing.
+    Look look() const;
+    // The look as one text, to compare before and after something that must
+    // change nothing.
     QString snapshot() const;
 
 private:
     int m_depth = 0;
 };
+
+inline Look look(const PanelFixture &f)
+{
+    return f.look();
+}
+// The names whose entries differ between two looks.
+QStringList changed(const Look &before, const Look &after);
+// The names of `changes` that are not in `allowed`.
+QStringList outside(const QStringList &changes, const QStringList &allowed);
