@@ -103,7 +103,7 @@ void Aid_Cpt::Remplit_aide()
                      "\r\n");
     Text1->setText(Text1->Text()
                    + "  Voir sur les sites:\r\n"
-                     "  https://fr.wikipedia.org/wiki/Compteur_(électronique)\r\n"
+                     "  https://fr.wikipedia.org/wiki/Logique_séquentielle\r\n"
                      "  https://fr.wikipedia.org/wiki/Bascule_(circuit_logique)\r\n");
     Text1->setText(Text1->Text() + "  ");
     Text1->setText(Text1->Text() + "  Chapitres sur les compteurs.\r\n");
