@@ -364,7 +364,11 @@ void tst_PanelStart::quitEndsTheEventLoop()
         else
             f.banc->close();
     });
-    QTimer::singleShot(5000, [] { QFAIL("the event loop did not end"); });
+    // Ends the loop with 1 if the program did not end it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(f.banc->isHidden());
     for (Timer *t : f.banc->findChildren<Timer *>())
