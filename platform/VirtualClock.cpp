@@ -3,6 +3,7 @@
 #include "platform/Timer.h"
 
 #include <algorithm>
+#include <limits>
 
 VirtualClock::VirtualClock()
 {

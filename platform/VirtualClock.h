@@ -8,7 +8,8 @@
 // that falls due, in time order; ticks due at the same instant fire in the
 // order their timers were armed. A tick may itself advance the clock (a
 // message box that stays open while time passes); the outer advance then
-// carries on from there.
+// carries on from there. It installs itself while it lives, and must outlive
+// the timers made meanwhile.
 class VirtualClock final : public TimeSource
 {
 public:
