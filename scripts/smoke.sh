@@ -5,6 +5,9 @@
 # the first argument.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The title has an accent: the program and the X tools must agree on UTF-8,
+# also on a machine whose environment sets no locale.
+export LC_ALL=C.UTF-8
 dir=${1:-build}
 bash scripts/deps.sh xvfb x11-utils xdotool imagemagick
 bash scripts/build.sh "$dir"
