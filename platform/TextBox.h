@@ -8,6 +8,8 @@
 // so the text is kept here as well.
 class TextBox final : public QPlainTextEdit
 {
+    Q_OBJECT
+
 public:
     TextBox(QWidget *parent, const QString &name, QRect place);
 
