@@ -12,11 +12,7 @@ ClockTrace::ClockTrace(PanelFixture &f) : m_f(f), m_value(f.banc->Valeur_n), m_l
 
 int ClockTrace::clockLevel(const PanelFixture &f)
 {
-    const bool w = f.shown("hw");
-    const bool r = f.shown("hr");
-    if (w == r)
-        return -1;
-    return r ? 1 : 0;
+    return drawnAt(f, "hw", "hr");
 }
 
 void ClockTrace::look()

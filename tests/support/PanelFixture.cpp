@@ -147,6 +147,15 @@ QString PanelFixture::snapshot() const
     return parts.join(' ');
 }
 
+int drawnAt(const PanelFixture &f, const char *low, const char *high)
+{
+    if (f.shown(low) && !f.shown(high))
+        return 0;
+    if (f.shown(high) && !f.shown(low))
+        return 1;
+    return -1;
+}
+
 QStringList changed(const Look &before, const Look &after)
 {
     QStringList names;

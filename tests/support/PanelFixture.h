@@ -74,6 +74,9 @@ inline Look look(const PanelFixture &f)
 {
     return f.look();
 }
+// The level a pair of pictures is drawn at: 0 with only its level-0 picture
+// shown, 1 with only its level-1 picture, -1 otherwise.
+int drawnAt(const PanelFixture &f, const char *low, const char *high);
 // The names whose entries differ between two looks.
 QStringList changed(const Look &before, const Look &after);
 // The names of `changes` that are not in `allowed`.

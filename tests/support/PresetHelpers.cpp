@@ -46,15 +46,6 @@ QString presetLevels(const PanelFixture &f)
     return b.Bit_P3 + b.Bit_P2 + b.Bit_P1 + b.Bit_P0;
 }
 
-int drawnAt(const PanelFixture &f, const char *low, const char *high)
-{
-    if (f.shown(low) && !f.shown(high))
-        return 0;
-    if (f.shown(high) && !f.shown(low))
-        return 1;
-    return -1;
-}
-
 QString valueLook(const PanelFixture &f)
 {
     return QString("%1/%2/%3/%4/%5")

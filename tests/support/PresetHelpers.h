@@ -24,10 +24,6 @@ QString presetLeds(const PanelFixture &f);
 // Bit_P3 to Bit_P0 joined.
 QString presetLevels(const PanelFixture &f);
 
-// The level a switch pair is drawn at: 0 with only its level-0 picture
-// shown, 1 with only its level-1 picture, -1 otherwise.
-int drawnAt(const PanelFixture &f, const char *low, const char *high);
-
 // The value as every read-out shows it: "LEDs/bit labels/H_dec/digit/Valeur_n",
 // e.g. "6/6/6/6/6", or "0/0/0/ /0" after a reset.
 QString valueLook(const PanelFixture &f);
