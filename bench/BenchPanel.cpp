@@ -8,10 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-void setupLikeMain()
-{
-    Prepare_application();
-}
+void setupLikeMain() { Prepare_application(); }
 
 std::unique_ptr<Banc_sim> showPanel()
 {

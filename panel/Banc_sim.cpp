@@ -35,10 +35,7 @@ Banc_sim::~Banc_sim()
         theInstance = nullptr;
 }
 
-Banc_sim *Banc_sim::instance()
-{
-    return theInstance;
-}
+Banc_sim *Banc_sim::instance() { return theInstance; }
 
 void Banc_sim::setupWindow()
 {
@@ -59,9 +56,9 @@ void Banc_sim::setupWindow()
                               PictureBox::Sunken3D, Artwork::picture(Artwork::Schema));
     Picture2 = new PictureBox(inside, "Picture2", twipsRect(7260, 570, 1995, 5265),
                               Couleur::ButtonFace, PictureBox::Sunken3D);
-    Lab_n = makeLabel(inside, "Lab_n", twipsRect(300, 5940, 2175, 375), QString(),
-                      {0x000000FF, Couleur::ButtonFace, vbFont(Face::Sans, 13.5, Bold),
-                       Qt::AlignHCenter});
+    Lab_n = makeLabel(
+        inside, "Lab_n", twipsRect(300, 5940, 2175, 375), QString(),
+        {0x000000FF, Couleur::ButtonFace, vbFont(Face::Sans, 13.5, Bold), Qt::AlignHCenter});
     Command1 = makeButton(inside, "Command1", twipsRect(2520, 5970, 4245, 345), "Quitter",
                           vbFont(Face::Sans, 9.75));
 }
@@ -90,10 +87,7 @@ void Banc_sim::placeWindow()
     setGeometry(inside.x(), inside.y() - bar, inside.width(), inside.height() + bar);
 }
 
-void Banc_sim::Command1_Click()
-{
-    Termine();
-}
+void Banc_sim::Command1_Click() { Termine(); }
 
 void Banc_sim::closeEvent(QCloseEvent *event)
 {

@@ -72,15 +72,9 @@ void Banc_sim::Compte_auto()
         Affiche_decompte();
 }
 
-void Banc_sim::Affiche_compte()
-{
-    Affiche(Valeur_n, " compte");
-}
+void Banc_sim::Affiche_compte() { Affiche(Valeur_n, " compte"); }
 
-void Banc_sim::Affiche_decompte()
-{
-    Affiche(Valeur_n, " décompte");
-}
+void Banc_sim::Affiche_decompte() { Affiche(Valeur_n, " décompte"); }
 
 void Banc_sim::Affiche(int v, const QString &mot)
 {

@@ -56,9 +56,10 @@ void Banc_sim::Preset_Click(int bit, int niveau)
         Message_CE();
         return;
     }
-    const std::array<std::pair<Picture *, Picture *>, 4> switches = {
-        {{ImD0fermé, ImD0ouvert}, {ImD1fermé, ImD1ouvert}, {ImD2fermé, ImD2ouvert},
-         {ImD3fermé, ImD3ouvert}}};
+    const std::array<std::pair<Picture *, Picture *>, 4> switches = {{{ImD0fermé, ImD0ouvert},
+                                                                      {ImD1fermé, ImD1ouvert},
+                                                                      {ImD2fermé, ImD2ouvert},
+                                                                      {ImD3fermé, ImD3ouvert}}};
     const std::array<std::pair<Picture *, Picture *>, 4> leds = {
         {{p0w, p0r}, {p1w, p1r}, {p2w, p2r}, {p3w, p3r}}};
     const std::array<QString *, 4> bits = {&Bit_P0, &Bit_P1, &Bit_P2, &Bit_P3};

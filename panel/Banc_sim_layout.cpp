@@ -67,8 +67,8 @@ void Banc_sim::setupRightColumn()
 
 void Banc_sim::setupDigit()
 {
-    Picture3 = new PictureBox(Picture2->inside(), "Picture3", twipsRect(60, 3900, 1800, 1200), Peche,
-                              PictureBox::Single);
+    Picture3 = new PictureBox(Picture2->inside(), "Picture3", twipsRect(60, 3900, 1800, 1200),
+                              Peche, PictureBox::Single);
     Picture4 = new PictureBox(Picture3->inside(), "Picture4", twipsRect(450, 30, 855, 1110),
                               Couleur::WindowBackground, PictureBox::Single);
     QWidget *digit = Picture4->inside();
@@ -159,19 +159,21 @@ void Banc_sim::setupStacking()
     // Topmost first: where two controls overlap, the earlier one shows and
     // takes the click.
     const QList<QWidget *> order = {
-        Image2, Lab_P, Label4, Label8, Label7, Label6, Label5, plw, decomptage, comptage,
-        Label2, Label1, Line4, Line2, Line1, hr, hw, plr, upw, upr, mrw, mrr, B_0, B_1,
-        tcw, tcr, q1w, q2w, q3w, q0w, q1r, q2r, q3r, q0r,
-        ImD1fermé, ImD0fermé, ImD3fermé, ImD2fermé, ImD3ouvert, ImD2ouvert, ImD1ouvert, ImD0ouvert,
-        p0w, p3w, p2w, p1w, p0r, p3r, p2r, p1r};
+        Image2,     Lab_P,      Label4,    Label8,    Label7,    Label6,    Label5,     plw,
+        decomptage, comptage,   Label2,    Label1,    Line4,     Line2,     Line1,      hr,
+        hw,         plr,        upw,       upr,       mrw,       mrr,       B_0,        B_1,
+        tcw,        tcr,        q1w,       q2w,       q3w,       q0w,       q1r,        q2r,
+        q3r,        q0r,        ImD1fermé, ImD0fermé, ImD3fermé, ImD2fermé, ImD3ouvert, ImD2ouvert,
+        ImD1ouvert, ImD0ouvert, p0w,       p3w,       p2w,       p1w,       p0r,        p3r,
+        p2r,        p1r};
     for (auto it = order.crbegin(); it != order.crend(); ++it)
         (*it)->raise();
 }
 
 void Banc_sim::setupTabOrder()
 {
-    const QList<QWidget *> order = {Picture1, Picture2, Hz10, Hz5, Hz2, Hz1, man,
-                                    Picture3, Picture4, Command1};
+    const QList<QWidget *> order = {Picture1, Picture2, Hz10,     Hz5,      Hz2,
+                                    Hz1,      man,      Picture3, Picture4, Command1};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (QWidget *w : order)

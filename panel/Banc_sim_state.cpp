@@ -80,7 +80,8 @@ void Banc_sim::Form_Load()
 
 void Banc_sim::Message_CE()
 {
-    MessageBox::show("Simquatre", "Le circuit est invalidé. CE = 1.\r\nPour valider mettre CE à zéro");
+    MessageBox::show("Simquatre",
+                     "Le circuit est invalidé. CE = 1.\r\nPour valider mettre CE à zéro");
 }
 
 void Banc_sim::Montre(Picture *visible, Picture *cachee)

@@ -86,8 +86,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const 
     // The stand-in faces run a little wider than the originals: condense a
     // caption that would otherwise be cut by its fixed-size box.
     QFont font = look.font;
-    for (int stretch = 98; stretch >= 85 && QFontMetrics(font).horizontalAdvance(caption)
-                                                 > label->width();
+    for (int stretch = 98;
+         stretch >= 85 && QFontMetrics(font).horizontalAdvance(caption) > label->width();
          stretch -= 2)
         font.setStretch(stretch);
     label->setFont(font);

@@ -48,10 +48,7 @@ QFont vbFont(Face face, double points, int style)
     return font;
 }
 
-QFont defaultFont()
-{
-    return vbFont(Face::Sans, 8.25);
-}
+QFont defaultFont() { return vbFont(Face::Sans, 8.25); }
 
 void setBackColour(QWidget *widget, quint32 colour)
 {

@@ -8,10 +8,7 @@
 class QWidget;
 
 // Twips to pixels: 15 twips to a pixel at 96 dots per inch.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
+constexpr int px(int twips) { return twips / 15; }
 QRect twipsRect(int left, int top, int width, int height);
 
 // A colour written &H00BBGGRR&, or a system colour &H800000nn&, mapped to the

@@ -20,7 +20,4 @@ void MessageBox::show(const QString &title, const QString &text)
     box.exec();
 }
 
-void MessageBox::setHook(Hook newHook)
-{
-    hook = std::move(newHook);
-}
+void MessageBox::setHook(Hook newHook) { hook = std::move(newHook); }

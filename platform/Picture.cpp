@@ -18,10 +18,7 @@ void Picture::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void Picture::paintEvent(QPaintEvent *)
-{
-    QPainter(this).drawPixmap(0, 0, m_pixmap);
-}
+void Picture::paintEvent(QPaintEvent *) { QPainter(this).drawPixmap(0, 0, m_pixmap); }
 
 void Picture::mousePressEvent(QMouseEvent *event)
 {

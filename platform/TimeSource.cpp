@@ -46,7 +46,4 @@ TimeSource &TimeSource::current()
     return installed ? *installed : static_cast<TimeSource &>(real);
 }
 
-void TimeSource::install(TimeSource *source)
-{
-    installed = source;
-}
+void TimeSource::install(TimeSource *source) { installed = source; }

@@ -4,10 +4,7 @@
 
 Timer::Timer(QObject *parent) : QObject(parent), m_source(&TimeSource::current()) {}
 
-Timer::~Timer()
-{
-    m_source->release(this);
-}
+Timer::~Timer() { m_source->release(this); }
 
 void Timer::setEnabled(bool enabled)
 {

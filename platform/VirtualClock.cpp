@@ -5,15 +5,9 @@
 #include <algorithm>
 #include <limits>
 
-VirtualClock::VirtualClock()
-{
-    TimeSource::install(this);
-}
+VirtualClock::VirtualClock() { TimeSource::install(this); }
 
-VirtualClock::~VirtualClock()
-{
-    TimeSource::install(nullptr);
-}
+VirtualClock::~VirtualClock() { TimeSource::install(nullptr); }
 
 void VirtualClock::start(Timer *timer, int intervalMs)
 {
@@ -26,10 +20,7 @@ void VirtualClock::stop(Timer *timer)
     m_entries.removeIf([timer](const Entry &e) { return e.timer == timer; });
 }
 
-void VirtualClock::release(Timer *timer)
-{
-    stop(timer);
-}
+void VirtualClock::release(Timer *timer) { stop(timer); }
 
 int VirtualClock::indexOfNext(qint64 until) const
 {

@@ -155,8 +155,12 @@ void tst_LoadReset::twoClicksGiveOnePulse_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("afterStep");
-    QTest::newRow("load") << "plw" << "plw" << "plr" << look(6) << 7;
-    QTest::newRow("reset") << "mrw" << "mrw" << "mrr" << resetLook << 1;
+    QTest::newRow("load") << "plw"
+                          << "plw"
+                          << "plr" << look(6) << 7;
+    QTest::newRow("reset") << "mrw"
+                           << "mrw"
+                           << "mrr" << resetLook << 1;
 }
 
 void tst_LoadReset::twoClicksGiveOnePulse()
@@ -207,9 +211,9 @@ void tst_LoadReset::resetWritesItsReadOutsAndLeavesTheRest()
     // What the reset writes; everything else in the snapshot must stay.
     QString expected = f.snapshot();
     const std::pair<const char *, const char *> writes[] = {
-        {R"(\b([qp]\d)w[+-])", "\\1w+"},  {R"(\b([qp]\d)r[+-])", "\\1r-"},
-        {R"(\b([a-g]3)[+-])", "\\1-"},    {R"(\b(Lab[1-4])=\d)", "\\1=0"},
-        {R"(\bH_dec=\d+)", "H_dec=0"},    {R"(\bValeur_n=\d+)", "Valeur_n=0"},
+        {R"(\b([qp]\d)w[+-])", "\\1w+"},      {R"(\b([qp]\d)r[+-])", "\\1r-"},
+        {R"(\b([a-g]3)[+-])", "\\1-"},        {R"(\b(Lab[1-4])=\d)", "\\1=0"},
+        {R"(\bH_dec=\d+)", "H_dec=0"},        {R"(\bValeur_n=\d+)", "Valeur_n=0"},
         {R"(\bTimer4:0/\d+)", "Timer4:0/200"}};
     for (const auto &[pattern, replacement] : writes)
         expected.replace(QRegularExpression(pattern), replacement);
@@ -363,45 +367,34 @@ void tst_LoadReset::overlappingPulses_data()
                                            {250, 1, 0, R, 0},
                                            {400, 1, 0, R, 1},
                                            {600, 0, 0, six, 0}};
-    QTest::newRow("PL then MR, same instant") << Clicks{{0, "plw"}, {0, "mrw"}}
-                                              << Expects{{200, 1, 0, R, 0},
-                                                         {400, 1, 0, R, 1},
-                                                         {600, 0, 0, six, 0}};
+    QTest::newRow("PL then MR, same instant")
+        << Clicks{{0, "plw"}, {0, "mrw"}}
+        << Expects{{200, 1, 0, R, 0}, {400, 1, 0, R, 1}, {600, 0, 0, six, 0}};
     // PL is never drawn at 1; the loaded value lasts until the next reset tick.
     QTest::newRow("MR then PL") << Clicks{{0, "mrw"}, {50, "plw"}}
                                 << Expects{{200, 0, 1, R, 1},
                                            {250, 0, 1, six, 0},
                                            {400, 0, 1, R, 1},
                                            {600, 0, 0, R, 0}};
-    QTest::newRow("MR then PL, same instant") << Clicks{{0, "mrw"}, {0, "plw"}}
-                                              << Expects{{200, 0, 1, six, 0},
-                                                         {400, 0, 1, R, 1},
-                                                         {600, 0, 0, R, 0}};
-    QTest::newRow("MR after PL's first tick") << Clicks{{0, "plw"}, {250, "mrw"}}
-                                              << Expects{{200, 1, 0, three, 1},
-                                                         {400, 0, 0, six, 0},
-                                                         {450, 0, 1, R, 1},
-                                                         {650, 0, 0, R, 0}};
-    QTest::newRow("PL after MR's first tick") << Clicks{{0, "mrw"}, {250, "plw"}}
-                                              << Expects{{200, 0, 1, R, 1},
-                                                         {400, 0, 0, R, 0},
-                                                         {450, 1, 0, R, 1},
-                                                         {650, 0, 0, six, 0}};
+    QTest::newRow("MR then PL, same instant")
+        << Clicks{{0, "mrw"}, {0, "plw"}}
+        << Expects{{200, 0, 1, six, 0}, {400, 0, 1, R, 1}, {600, 0, 0, R, 0}};
+    QTest::newRow("MR after PL's first tick")
+        << Clicks{{0, "plw"}, {250, "mrw"}}
+        << Expects{
+               {200, 1, 0, three, 1}, {400, 0, 0, six, 0}, {450, 0, 1, R, 1}, {650, 0, 0, R, 0}};
+    QTest::newRow("PL after MR's first tick")
+        << Clicks{{0, "mrw"}, {250, "plw"}}
+        << Expects{{200, 0, 1, R, 1}, {400, 0, 0, R, 0}, {450, 1, 0, R, 1}, {650, 0, 0, six, 0}};
     // The pulse that ended on its first tick is clicked again.
-    QTest::newRow("PL then MR, MR again") << Clicks{{0, "plw"}, {50, "mrw"}, {300, "mrw"}}
-                                          << Expects{{200, 1, 0, three, 1},
-                                                     {250, 1, 0, R, 0},
-                                                     {400, 1, 0, R, 1},
-                                                     {500, 1, 0, R, 0},
-                                                     {600, 1, 0, R, 1},
-                                                     {800, 0, 0, six, 0}};
-    QTest::newRow("MR then PL, PL again") << Clicks{{0, "mrw"}, {50, "plw"}, {300, "plw"}}
-                                          << Expects{{200, 0, 1, R, 1},
-                                                     {250, 0, 1, six, 0},
-                                                     {400, 0, 1, R, 1},
-                                                     {500, 0, 1, six, 0},
-                                                     {600, 0, 1, R, 1},
-                                                     {800, 0, 0, R, 0}};
+    QTest::newRow("PL then MR, MR again")
+        << Clicks{{0, "plw"}, {50, "mrw"}, {300, "mrw"}}
+        << Expects{{200, 1, 0, three, 1}, {250, 1, 0, R, 0}, {400, 1, 0, R, 1},
+                   {500, 1, 0, R, 0},     {600, 1, 0, R, 1}, {800, 0, 0, six, 0}};
+    QTest::newRow("MR then PL, PL again")
+        << Clicks{{0, "mrw"}, {50, "plw"}, {300, "plw"}}
+        << Expects{{200, 0, 1, R, 1},   {250, 0, 1, six, 0}, {400, 0, 1, R, 1},
+                   {500, 0, 1, six, 0}, {600, 0, 1, R, 1},   {800, 0, 0, R, 0}};
 }
 
 void tst_LoadReset::overlappingPulses()

@@ -109,19 +109,27 @@ void tst_PanelStart::labelLooks_data()
     QTest::addColumn<bool>("centred");
     const QColor face(212, 208, 200), peach(255, 224, 192), white(255, 255, 255);
     const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);
-    QTest::newRow("Label3") << "Label3" << "Compteur Décompteur binaire programmable 4516"
-                            << QColor(192, 0, 0) << face << 16 << true << false;
-    QTest::newRow("Lab_n") << "Lab_n" << "0" << red << face << 18 << true << true;
-    QTest::newRow("Label20") << "Label20" << "Binaire" << blue << peach << 16 << true << true;
-    QTest::newRow("H_dec") << "H_dec" << "0" << red << peach << 16 << true << true;
-    QTest::newRow("Label9") << "Label9" << "Hexadécimal" << blue << peach << 16 << true << true;
-    QTest::newRow("Lab_P") << "Lab_P" << "0" << red << face << 16 << true << true;
-    QTest::newRow("Label4") << "Label4" << "Q0   Q1  Q2  Q3" << black << white << 13 << false << false;
-    QTest::newRow("Label5") << "Label5" << "Chargement parallèle" << blue << white << 11 << false
-                            << false;
-    QTest::newRow("Label2") << "Label2" << "CP" << black << white << 11 << true << true;
-    QTest::newRow("decomptage") << "decomptage" << "Décomptage" << blue << white << 11 << false
-                                << false;
+    QTest::newRow("Label3") << "Label3"
+                            << "Compteur Décompteur binaire programmable 4516" << QColor(192, 0, 0)
+                            << face << 16 << true << false;
+    QTest::newRow("Lab_n") << "Lab_n"
+                           << "0" << red << face << 18 << true << true;
+    QTest::newRow("Label20") << "Label20"
+                             << "Binaire" << blue << peach << 16 << true << true;
+    QTest::newRow("H_dec") << "H_dec"
+                           << "0" << red << peach << 16 << true << true;
+    QTest::newRow("Label9") << "Label9"
+                            << "Hexadécimal" << blue << peach << 16 << true << true;
+    QTest::newRow("Lab_P") << "Lab_P"
+                           << "0" << red << face << 16 << true << true;
+    QTest::newRow("Label4") << "Label4"
+                            << "Q0   Q1  Q2  Q3" << black << white << 13 << false << false;
+    QTest::newRow("Label5") << "Label5"
+                            << "Chargement parallèle" << blue << white << 11 << false << false;
+    QTest::newRow("Label2") << "Label2"
+                            << "CP" << black << white << 11 << true << true;
+    QTest::newRow("decomptage") << "decomptage"
+                                << "Décomptage" << blue << white << 11 << false << false;
 }
 
 void tst_PanelStart::labelLooks()
@@ -209,9 +217,13 @@ void tst_PanelStart::startLook()
         QVERIFY2(f.shown(on) && !f.shown(off), on);
     // Pairs left as laid out: both visible, the level-0 picture on top.
     QWidget *panel = b.Picture1->inside();
-    for (auto [top, below] :
-         {std::pair{"B_0", "B_1"}, {"ImD0fermé", "ImD0ouvert"}, {"ImD3fermé", "ImD3ouvert"},
-          {"q0w", "q0r"}, {"q3w", "q3r"}, {"p1w", "p1r"}, {"tcw", "tcr"}}) {
+    for (auto [top, below] : {std::pair{"B_0", "B_1"},
+                              {"ImD0fermé", "ImD0ouvert"},
+                              {"ImD3fermé", "ImD3ouvert"},
+                              {"q0w", "q0r"},
+                              {"q3w", "q3r"},
+                              {"p1w", "p1r"},
+                              {"tcw", "tcr"}}) {
         QVERIFY2(f.shown(top) && f.shown(below), top);
         QWidget *t = f.control(top);
         QWidget *at = panel->childAt(t->geometry().center());

@@ -64,7 +64,7 @@ void tst_Platform::timerRestartRule()
     t.setEnabled(true); // already enabled: the wait goes on
     clock.advance(100);
     QCOMPARE(at, QList<qint64>({200}));
-    clock.advance(50); // now 300
+    clock.advance(50);  // now 300
     t.setInterval(200); // starts the wait anew
     clock.advance(450);
     QCOMPARE(at, QList<qint64>({200, 500, 700}));

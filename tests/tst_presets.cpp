@@ -27,11 +27,16 @@ void tst_Presets::presetWords_data()
     QTest::addColumn<QList<int>>("opened"); // inputs, in click order
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("value");
-    QTest::newRow("P1 alone") << QList<int>{1} << "0010" << "2";
-    QTest::newRow("P2 and P1") << QList<int>{2, 1} << "0110" << "6";
-    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << "1111" << "15";
-    QTest::newRow("P3 alone") << QList<int>{3} << "1000" << "8";
-    QTest::newRow("P0 alone") << QList<int>{0} << "0001" << "1";
+    QTest::newRow("P1 alone") << QList<int>{1} << "0010"
+                              << "2";
+    QTest::newRow("P2 and P1") << QList<int>{2, 1} << "0110"
+                               << "6";
+    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << "1111"
+                              << "15";
+    QTest::newRow("P3 alone") << QList<int>{3} << "1000"
+                              << "8";
+    QTest::newRow("P0 alone") << QList<int>{0} << "0001"
+                              << "1";
 }
 
 void tst_Presets::presetWords()

@@ -10,10 +10,7 @@ ClockTrace::ClockTrace(PanelFixture &f) : m_f(f), m_value(f.banc->Valeur_n), m_l
 {
 }
 
-int ClockTrace::clockLevel(const PanelFixture &f)
-{
-    return drawnAt(f, "hw", "hr");
-}
+int ClockTrace::clockLevel(const PanelFixture &f) { return drawnAt(f, "hw", "hr"); }
 
 void ClockTrace::look()
 {

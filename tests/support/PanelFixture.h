@@ -70,10 +70,7 @@ private:
     int m_depth = 0;
 };
 
-inline Look look(const PanelFixture &f)
-{
-    return f.look();
-}
+inline Look look(const PanelFixture &f) { return f.look(); }
 // The level a pair of pictures is drawn at: 0 with only its level-0 picture
 // shown, 1 with only its level-1 picture, -1 otherwise.
 int drawnAt(const PanelFixture &f, const char *low, const char *high);
