@@ -1,5 +1,7 @@
 #include "assets/Plotter.h"
 
+#include "platform/Look.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <algorithm>
@@ -11,7 +13,7 @@ namespace {
 QFont textFont(int pixelSize, int stretch)
 {
     QFont font;
-    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    font.setFamilies(fontFamilies(Face::Sans));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setStretch(stretch);

@@ -33,20 +33,20 @@ struct RateRun
 void runRate(Banc_sim &banc, OptionButton *option, RateRun &run, int steps)
 {
     QElapsedTimer clock;
-    std::function<void()> handler = banc.Timer1->onTimer;
-    banc.Timer1->onTimer = [&] {
+    // Connected after the panel's own handler, so it sees the tick's step.
+    int last = banc.Valeur_n;
+    const QMetaObject::Connection watch = QObject::connect(banc.Timer1, &Timer::ticked, [&] {
         const double at = double(clock.nsecsElapsed()) / 1e6;
-        const int before = banc.Valeur_n;
-        handler();
-        if (banc.Valeur_n != before)
+        if (banc.Valeur_n != last)
             run.atMs.push_back(at);
-    };
+        last = banc.Valeur_n;
+    });
     clock.start();
     option->setValue(true);
     runEventLoopFor(int(std::lround((steps + 0.5) * run.idealMs)));
     run.endMs = double(clock.nsecsElapsed()) / 1e6;
     banc.man->setValue(true);
-    banc.Timer1->onTimer = handler;
+    QObject::disconnect(watch);
 }
 
 void addRate(BenchTable &table, const RateRun &run)

@@ -23,18 +23,18 @@ Aid_Cpt::Aid_Cpt() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     none.fill(Qt::transparent);
     setWindowIcon(QIcon(none));
     setFont(defaultFont());
-    setBackColour(this, Couleur::ButtonFace);
+    setBackColour(this, SystemColour::ButtonFace);
 
-    Command1 = makeButton(this, "Command1", twipsRect(4350, 7500, 555, 465), "OK", defaultFont());
-    Text1 = new TextBox(this, "Text1", twipsRect(60, 0, 9135, 7455));
-    Text1->setFont(vbFont(Face::Sans, 9.75));
+    Command1 = makeButton(this, "Command1", QRect(4350, 7500, 555, 465), "OK", defaultFont());
+    Text1 = new TextBox(this, "Text1", QRect(60, 0, 9135, 7455));
+    Text1->setFont(makeFont(Face::Sans, 9.75));
     setBackColour(Text1, 0x00C0FFFF);
     setForeColour(Text1, 0x00C00000);
     setTabOrder(Command1, Text1);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Aid_Cpt::Command1_Click);
 
-    setGeometry(twipsRect(1485, 870, 9225, 8010));
+    setGeometry(pixels(QRect(1485, 870, 9225, 8010)));
 }
 
 void Aid_Cpt::Show()

@@ -17,7 +17,7 @@ constexpr quint32 Carte = 0x0080C0FF; // the card's light orange
 QLabel *etiquette(QWidget *carte, const char *name, QRect place, const QString &caption,
                   const QFont &font, Qt::Alignment align)
 {
-    return makeLabel(carte, name, place, caption, {Couleur::ButtonText, Carte, font, align});
+    return makeLabel(carte, name, place, caption, {SystemColour::ButtonText, Carte, font, align});
 }
 
 } // namespace
@@ -29,37 +29,38 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
     setWindowTitle("Info");
     setWindowIcon(Artwork::franceIcon());
     setFont(defaultFont());
-    setBackColour(this, Couleur::ButtonFace);
+    setBackColour(this, SystemColour::ButtonFace);
 
     Picture1 =
-        new PictureBox(this, "Picture1", twipsRect(0, 0, 5175, 3285), Carte, PictureBox::Sunken3D);
+        new PictureBox(this, "Picture1", QRect(0, 0, 5175, 3285), Carte, PictureBox::Sunken3D);
     QWidget *carte = Picture1->inside();
     const Qt::Alignment centre = Qt::AlignHCenter;
-    Label1 = etiquette(carte, "Label1", twipsRect(90, 120, 4935, 375), "HEF 4516 B",
-                       vbFont(Face::Serif, 18, Bold), centre);
-    Label2 = etiquette(carte, "Label2", twipsRect(360, 510, 4335, 255), QString(29, QChar('_')),
+    Label1 = etiquette(carte, "Label1", QRect(90, 120, 4935, 375), "HEF 4516 B",
+                       makeFont(Face::Serif, 18, FontStyle::Bold), centre);
+    Label2 = etiquette(carte, "Label2", QRect(360, 510, 4335, 255), QString(29, QChar('_')),
                        defaultFont(), centre);
-    Label8 = etiquette(carte, "Label8", twipsRect(360, 720, 4335, 255), QString(), defaultFont(),
+    Label8 = etiquette(carte, "Label8", QRect(360, 720, 4335, 255), QString(), defaultFont(),
                        Qt::AlignLeft);
-    Label4 = etiquette(carte, "Label4", twipsRect(360, 960, 4335, 495),
-                       "Réalisé avec Visual Basic 6 - 2001", vbFont(Face::Serif, 12, Bold | Italic),
-                       centre);
-    Label3 = etiquette(carte, "Label3", twipsRect(360, 1440, 4335, 255), QString(), defaultFont(),
+    Label4 =
+        etiquette(carte, "Label4", QRect(360, 960, 4335, 495), "Réalisé avec Visual Basic 6 - 2001",
+                  makeFont(Face::Serif, 12, FontStyle::BoldItalic), centre);
+    Label3 = etiquette(carte, "Label3", QRect(360, 1440, 4335, 255), QString(), defaultFont(),
                        Qt::AlignLeft);
-    Label7 = etiquette(carte, "Label7", twipsRect(360, 1740, 4335, 405), "Les auteurs de Simquatre",
-                       vbFont(Face::Serif, 18, Bold), centre);
-    Label5 = etiquette(carte, "Label5", twipsRect(270, 2220, 4605, 435),
-                       "Contact : par le site du projet", vbFont(Face::Sans, 12, Italic), centre);
-    Label6 = etiquette(carte, "Label6", twipsRect(360, 2760, 4335, 255), QString(), defaultFont(),
-                       centre);
-    Command1 = makeButton(carte, "Command1", twipsRect(1950, 2670, 1215, 495), "OK", defaultFont());
+    Label7 = etiquette(carte, "Label7", QRect(360, 1740, 4335, 405), "Les auteurs de Simquatre",
+                       makeFont(Face::Serif, 18, FontStyle::Bold), centre);
+    Label5 =
+        etiquette(carte, "Label5", QRect(270, 2220, 4605, 435), "Contact : par le site du projet",
+                  makeFont(Face::Sans, 12, FontStyle::Italic), centre);
+    Label6 =
+        etiquette(carte, "Label6", QRect(360, 2760, 4335, 255), QString(), defaultFont(), centre);
+    Command1 = makeButton(carte, "Command1", QRect(1950, 2670, 1215, 495), "OK", defaultFont());
     Command1->raise();
 
     setTabOrder(Picture1, Command1);
     Picture1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Inform::Command1_Click);
 
-    setGeometry(twipsRect(615, 585, 5175, 3360));
+    setGeometry(pixels(QRect(615, 585, 5175, 3360)));
 }
 
 void Inform::Show()

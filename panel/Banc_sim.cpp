@@ -46,21 +46,22 @@ void Banc_sim::setupWindow()
 
     auto *inside = new QWidget(this);
     inside->setObjectName("Banc_sim_inside");
-    setBackColour(inside, Couleur::InactiveBorder);
+    setBackColour(inside, SystemColour::InactiveBorder);
     setCentralWidget(inside);
 
-    Label3 = makeLabel(inside, "Label3", twipsRect(690, 120, 5955, 405),
-                       "Compteur Décompteur binaire programmable 4516",
-                       {0x000000C0, Couleur::ButtonFace, vbFont(Face::Sans, 12, Bold)});
-    Picture1 = new PictureBox(inside, "Picture1", twipsRect(300, 570, 6825, 5265), 0x00C0E0FF,
+    Label3 = makeLabel(
+        inside, "Label3", QRect(690, 120, 5955, 405),
+        "Compteur Décompteur binaire programmable 4516",
+        {0x000000C0, SystemColour::ButtonFace, makeFont(Face::Sans, 12, FontStyle::Bold)});
+    Picture1 = new PictureBox(inside, "Picture1", QRect(300, 570, 6825, 5265), 0x00C0E0FF,
                               PictureBox::Sunken3D, Artwork::picture(Artwork::Schema));
-    Picture2 = new PictureBox(inside, "Picture2", twipsRect(7260, 570, 1995, 5265),
-                              Couleur::ButtonFace, PictureBox::Sunken3D);
-    Lab_n = makeLabel(
-        inside, "Lab_n", twipsRect(300, 5940, 2175, 375), QString(),
-        {0x000000FF, Couleur::ButtonFace, vbFont(Face::Sans, 13.5, Bold), Qt::AlignHCenter});
-    Command1 = makeButton(inside, "Command1", twipsRect(2520, 5970, 4245, 345), "Quitter",
-                          vbFont(Face::Sans, 9.75));
+    Picture2 = new PictureBox(inside, "Picture2", QRect(7260, 570, 1995, 5265),
+                              SystemColour::ButtonFace, PictureBox::Sunken3D);
+    Lab_n = makeLabel(inside, "Lab_n", QRect(300, 5940, 2175, 375), QString(),
+                      {0x000000FF, SystemColour::ButtonFace,
+                       makeFont(Face::Sans, 13.5, FontStyle::Bold), Qt::AlignHCenter});
+    Command1 = makeButton(inside, "Command1", QRect(2520, 5970, 4245, 345), "Quitter",
+                          makeFont(Face::Sans, 9.75));
 }
 
 void Banc_sim::setupTimers()
@@ -82,7 +83,7 @@ void Banc_sim::setupTimers()
 // top-left corner at the fixed screen place, at its fixed size.
 void Banc_sim::placeWindow()
 {
-    const QRect inside = twipsRect(1155, 1260, 9540, 6525);
+    const QRect inside = pixels(QRect(1155, 1260, 9540, 6525));
     const int bar = menuBar()->sizeHint().height();
     setGeometry(inside.x(), inside.y() - bar, inside.width(), inside.height() + bar);
 }

@@ -20,7 +20,7 @@ constexpr quint32 Rouge = 0x000000FF;
 
 Picture *image(QWidget *parent, const char *name, int leftTwips, int topTwips, int numero)
 {
-    return new Picture(parent, QString::fromUtf8(name), QPoint(px(leftTwips), px(topTwips)),
+    return new Picture(parent, QString::fromUtf8(name), QPoint(leftTwips, topTwips),
                        Artwork::picture(numero));
 }
 
@@ -32,11 +32,11 @@ void Banc_sim::setupRightColumn()
 
     Frame1 = new QGroupBox("Horloge", col);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(twipsRect(300, 30, 1335, 1635));
-    setBackColour(Frame1, Couleur::ButtonFace);
+    Frame1->setGeometry(pixels(QRect(300, 30, 1335, 1635)));
+    setBackColour(Frame1, SystemColour::ButtonFace);
     auto option = [this](const char *name, int top, const char *caption) {
         auto *o = new OptionButton(Frame1, name, caption);
-        o->setGeometry(twipsRect(180, top, 975, 255));
+        o->setGeometry(pixels(QRect(180, top, 975, 255)));
         return o;
     };
     man = option("man", 270, "Manuel");
@@ -48,29 +48,29 @@ void Banc_sim::setupRightColumn()
     for (OptionButton *o : group)
         o->setGroup(group);
 
-    const QFont times = vbFont(Face::Serif, 12, Bold);
+    const QFont times = makeFont(Face::Serif, 12, FontStyle::Bold);
     const LabelLook caption{Bleu, Peche, times, Qt::AlignHCenter};
     const LabelLook readout{Rouge, Peche, times, Qt::AlignHCenter};
-    Label20 = makeLabel(col, "Label20", twipsRect(300, 1710, 1305, 285), "Binaire", caption);
-    Label15 = makeLabel(col, "Label15", twipsRect(300, 2010, 315, 285), "Q3", caption);
-    Label17 = makeLabel(col, "Label17", twipsRect(630, 2010, 315, 285), "Q2", caption);
-    Label18 = makeLabel(col, "Label18", twipsRect(960, 2010, 315, 285), "Q1", caption);
-    Label19 = makeLabel(col, "Label19", twipsRect(1290, 2010, 315, 285), "Q0", caption);
-    Lab1 = makeLabel(col, "Lab1", twipsRect(300, 2310, 315, 285), QString(), readout);
-    Lab2 = makeLabel(col, "Lab2", twipsRect(630, 2310, 315, 285), QString(), readout);
-    Lab3 = makeLabel(col, "Lab3", twipsRect(960, 2310, 315, 285), QString(), readout);
-    Lab4 = makeLabel(col, "Lab4", twipsRect(1290, 2310, 315, 285), QString(), readout);
-    Label10 = makeLabel(col, "Label10", twipsRect(300, 2760, 1305, 285), "Décimal", caption);
-    H_dec = makeLabel(col, "H_dec", twipsRect(300, 3060, 1305, 285), QString(), readout);
-    Label9 = makeLabel(col, "Label9", twipsRect(270, 3570, 1305, 285), "Hexadécimal", caption);
+    Label20 = makeLabel(col, "Label20", QRect(300, 1710, 1305, 285), "Binaire", caption);
+    Label15 = makeLabel(col, "Label15", QRect(300, 2010, 315, 285), "Q3", caption);
+    Label17 = makeLabel(col, "Label17", QRect(630, 2010, 315, 285), "Q2", caption);
+    Label18 = makeLabel(col, "Label18", QRect(960, 2010, 315, 285), "Q1", caption);
+    Label19 = makeLabel(col, "Label19", QRect(1290, 2010, 315, 285), "Q0", caption);
+    Lab1 = makeLabel(col, "Lab1", QRect(300, 2310, 315, 285), QString(), readout);
+    Lab2 = makeLabel(col, "Lab2", QRect(630, 2310, 315, 285), QString(), readout);
+    Lab3 = makeLabel(col, "Lab3", QRect(960, 2310, 315, 285), QString(), readout);
+    Lab4 = makeLabel(col, "Lab4", QRect(1290, 2310, 315, 285), QString(), readout);
+    Label10 = makeLabel(col, "Label10", QRect(300, 2760, 1305, 285), "Décimal", caption);
+    H_dec = makeLabel(col, "H_dec", QRect(300, 3060, 1305, 285), QString(), readout);
+    Label9 = makeLabel(col, "Label9", QRect(270, 3570, 1305, 285), "Hexadécimal", caption);
 }
 
 void Banc_sim::setupDigit()
 {
-    Picture3 = new PictureBox(Picture2->inside(), "Picture3", twipsRect(60, 3900, 1800, 1200),
-                              Peche, PictureBox::Single);
-    Picture4 = new PictureBox(Picture3->inside(), "Picture4", twipsRect(450, 30, 855, 1110),
-                              Couleur::WindowBackground, PictureBox::Single);
+    Picture3 = new PictureBox(Picture2->inside(), "Picture3", QRect(60, 3900, 1800, 1200), Peche,
+                              PictureBox::Single);
+    Picture4 = new PictureBox(Picture3->inside(), "Picture4", QRect(450, 30, 855, 1110),
+                              SystemColour::WindowBackground, PictureBox::Single);
     QWidget *digit = Picture4->inside();
     a3 = image(digit, "a3", 210, 90, Artwork::SegmentHorizontal);
     b3 = image(digit, "b3", 630, 120, Artwork::SegmentVertical);
@@ -127,27 +127,31 @@ void Banc_sim::setupPanel()
     Image2 = image(panel, "Image2", 2040, 1560, SymboleHorloge);
 
     const QFont sans = defaultFont();
-    const QFont sansBold = vbFont(Face::Sans, 8.25, Bold);
-    Lab_P = makeLabel(panel, "Lab_P", twipsRect(5640, 1170, 345, 315), "0",
-                      {Rouge, Couleur::ButtonFace, vbFont(Face::Sans, 12, Bold), Qt::AlignHCenter});
-    Label8 = makeLabel(panel, "Label8", twipsRect(2370, 2190, 255, 225), QString(),
-                       {Couleur::ButtonText, Couleur::ButtonFace, sans, Qt::AlignHCenter});
-    Label4 = makeLabel(panel, "Label4", twipsRect(4020, 3330, 1605, 225), "Q0   Q1  Q2  Q3",
-                       {Couleur::ButtonText, 0x00FFFFFF, vbFont(Face::Sans, 9.75)});
-    Label5 = makeLabel(panel, "Label5", twipsRect(1590, 420, 1875, 315), "Chargement parallèle",
-                       {Bleu, Couleur::CaptionText, sans});
-    Label6 = makeLabel(panel, "Label6", twipsRect(3300, 1350, 645, 225), "parallèles",
-                       {Couleur::ButtonText, Couleur::HighlightText, sans});
-    Label7 = makeLabel(panel, "Label7", twipsRect(1950, 1320, 675, 225), "Horloge",
-                       {Bleu, Couleur::HighlightText, sans});
-    Label2 = makeLabel(panel, "Label2", twipsRect(1590, 1320, 315, 225), "CP",
-                       {Couleur::ButtonText, Couleur::CaptionText, sansBold, Qt::AlignHCenter});
-    Label1 = makeLabel(panel, "Label1", twipsRect(1050, 270, 285, 225), "PL",
-                       {Couleur::ButtonText, Couleur::CaptionText, sansBold, Qt::AlignHCenter});
-    comptage = makeLabel(panel, "comptage", twipsRect(1620, 3330, 885, 225), "Comptage",
-                         {Bleu, Couleur::HighlightText, sans});
-    decomptage = makeLabel(panel, "decomptage", twipsRect(1620, 3330, 1005, 285), "Décomptage",
-                           {Bleu, Couleur::HighlightText, sans});
+    const QFont sansBold = makeFont(Face::Sans, 8.25, FontStyle::Bold);
+    Lab_P = makeLabel(panel, "Lab_P", QRect(5640, 1170, 345, 315), "0",
+                      {Rouge, SystemColour::ButtonFace, makeFont(Face::Sans, 12, FontStyle::Bold),
+                       Qt::AlignHCenter});
+    Label8 =
+        makeLabel(panel, "Label8", QRect(2370, 2190, 255, 225), QString(),
+                  {SystemColour::ButtonText, SystemColour::ButtonFace, sans, Qt::AlignHCenter});
+    Label4 = makeLabel(panel, "Label4", QRect(4020, 3330, 1605, 225), "Q0   Q1  Q2  Q3",
+                       {SystemColour::ButtonText, 0x00FFFFFF, makeFont(Face::Sans, 9.75)});
+    Label5 = makeLabel(panel, "Label5", QRect(1590, 420, 1875, 315), "Chargement parallèle",
+                       {Bleu, SystemColour::CaptionText, sans});
+    Label6 = makeLabel(panel, "Label6", QRect(3300, 1350, 645, 225), "parallèles",
+                       {SystemColour::ButtonText, SystemColour::HighlightText, sans});
+    Label7 = makeLabel(panel, "Label7", QRect(1950, 1320, 675, 225), "Horloge",
+                       {Bleu, SystemColour::HighlightText, sans});
+    Label2 = makeLabel(
+        panel, "Label2", QRect(1590, 1320, 315, 225), "CP",
+        {SystemColour::ButtonText, SystemColour::CaptionText, sansBold, Qt::AlignHCenter});
+    Label1 = makeLabel(
+        panel, "Label1", QRect(1050, 270, 285, 225), "PL",
+        {SystemColour::ButtonText, SystemColour::CaptionText, sansBold, Qt::AlignHCenter});
+    comptage = makeLabel(panel, "comptage", QRect(1620, 3330, 885, 225), "Comptage",
+                         {Bleu, SystemColour::HighlightText, sans});
+    decomptage = makeLabel(panel, "decomptage", QRect(1620, 3330, 1005, 285), "Décomptage",
+                           {Bleu, SystemColour::HighlightText, sans});
 
     Line4 = new Line(panel, "Line4", {810, 1170}, {1080, 1200});
     Line2 = new Line(panel, "Line2", {840, 1980}, {1080, 1980});

@@ -32,18 +32,18 @@ void Banc_sim::connectHandlers()
         {mrw, &Banc_sim::mrw_Click},
     };
     for (const auto &[picture, handler] : pictures)
-        picture->onClick = [this, handler = handler] { (this->*handler)(); };
+        connect(picture, &Picture::clicked, this, handler);
 
-    man->onClick = [this] { man_Click(); };
-    Hz1->onClick = [this] { Hz1_Click(); };
-    Hz2->onClick = [this] { Hz2_Click(); };
-    Hz5->onClick = [this] { Hz5_Click(); };
-    Hz10->onClick = [this] { Hz10_Click(); };
+    connect(man, &OptionButton::selected, this, &Banc_sim::man_Click);
+    connect(Hz1, &OptionButton::selected, this, &Banc_sim::Hz1_Click);
+    connect(Hz2, &OptionButton::selected, this, &Banc_sim::Hz2_Click);
+    connect(Hz5, &OptionButton::selected, this, &Banc_sim::Hz5_Click);
+    connect(Hz10, &OptionButton::selected, this, &Banc_sim::Hz10_Click);
 
-    Timer1->onTimer = [this] { Timer1_Timer(); };
-    Timer2->onTimer = [this] { Timer2_Timer(); };
-    Timer3->onTimer = [this] { Timer3_Timer(); };
-    Timer4->onTimer = [this] { Timer4_Timer(); };
+    connect(Timer1, &Timer::ticked, this, &Banc_sim::Timer1_Timer);
+    connect(Timer2, &Timer::ticked, this, &Banc_sim::Timer2_Timer);
+    connect(Timer3, &Timer::ticked, this, &Banc_sim::Timer3_Timer);
+    connect(Timer4, &Timer::ticked, this, &Banc_sim::Timer4_Timer);
 
     connect(Command1, &QPushButton::clicked, this, &Banc_sim::Command1_Click);
     connect(ferm, &QAction::triggered, this, &Banc_sim::ferm_Click);

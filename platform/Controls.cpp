@@ -32,13 +32,13 @@ PictureBox::PictureBox(QWidget *parent, const QString &name, QRect placeTwips, q
     : QFrame(parent)
 {
     setObjectName(name);
-    setGeometry(placeTwips);
+    setGeometry(pixels(placeTwips));
     if (border == Sunken3D) {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     } else {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
-        setForeColour(this, Couleur::WindowText);
+        setForeColour(this, SystemColour::WindowText);
     }
     setBackColour(this, backColour);
     const int b = border == Sunken3D ? 2 : 1;
@@ -52,8 +52,8 @@ PictureBox::PictureBox(QWidget *parent, const QString &name, QRect placeTwips, q
 Line::Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwips) : QWidget(parent)
 {
     setObjectName(name);
-    const QPoint a(px(fromTwips.x()), px(fromTwips.y()));
-    const QPoint b(px(toTwips.x()), px(toTwips.y()));
+    const QPoint a = pixels(fromTwips);
+    const QPoint b = pixels(toTwips);
     const QRect box = QRect(a, b).normalized();
     setGeometry(box);
     m_from = a - box.topLeft();
@@ -73,7 +73,7 @@ Line::Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwip
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(vbColour(Couleur::WindowText), 1));
+    p.setPen(QPen(toQColor(SystemColour::WindowText), 1));
     p.drawLine(m_from, m_to);
 }
 
@@ -82,7 +82,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const 
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(placeTwips);
+    label->setGeometry(pixels(placeTwips));
     // The stand-in faces run a little wider than the originals: condense a
     // caption that would otherwise be cut by its fixed-size box.
     QFont font = look.font;
@@ -105,7 +105,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, QRect placeTwips,
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(placeTwips);
+    button->setGeometry(pixels(placeTwips));
     button->setFont(font);
     button->setAutoDefault(false);
     return button;

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-// Small builders for the toolkit's plain controls, placed in twips.
+// Small builders for the toolkit's plain controls. Every place is given in
+// twips, from the top-left corner of the container's inside.
 
 // A picture box: a frame with a back colour, an optional picture drawn
 // unstretched at the top-left corner of its inside, and a border that is
@@ -27,7 +28,7 @@ private:
     QWidget *m_inside;
 };
 
-// A straight 1-px line between two points of a container, in twips. It takes
+// A straight 1-px line between two points of a container. It takes
 // the mouse only on its own pixels.
 class Line final : public QWidget
 {

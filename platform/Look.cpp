@@ -4,12 +4,7 @@
 #include <QWidget>
 #include <cmath>
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QColor vbColour(quint32 value)
+QColor toQColor(quint32 value)
 {
     if (value & 0x80000000u) {
         switch (value & 0xFF) {
@@ -29,33 +24,33 @@ QColor vbColour(quint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-QFont vbFont(Face face, double points, int style)
+const QStringList &fontFamilies(Face face)
+{
+    static const QStringList sans = {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"};
+    static const QStringList serif = {"Liberation Serif", "Times New Roman", "Times",
+                                      "DejaVu Serif"};
+    return face == Face::Serif ? serif : sans;
+}
+
+QFont makeFont(Face face, double points, FontStyle style)
 {
     QFont font;
-    switch (face) {
-    case Face::Sans:
-        font.setFamilies({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
-        font.setStyleHint(QFont::SansSerif);
-        break;
-    case Face::Serif:
-        font.setFamilies({"Liberation Serif", "Times New Roman", "Times", "DejaVu Serif"});
-        font.setStyleHint(QFont::Serif);
-        break;
-    }
+    font.setFamilies(fontFamilies(face));
+    font.setStyleHint(face == Face::Serif ? QFont::Serif : QFont::SansSerif);
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
-    font.setBold(style & Bold);
-    font.setItalic(style & Italic);
+    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
+    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
     return font;
 }
 
-QFont defaultFont() { return vbFont(Face::Sans, 8.25); }
+QFont defaultFont() { return makeFont(Face::Sans, 8.25); }
 
 void setBackColour(QWidget *widget, quint32 colour)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, vbColour(colour));
-    pal.setColor(QPalette::Base, vbColour(colour));
-    pal.setColor(QPalette::Button, vbColour(colour));
+    pal.setColor(QPalette::Window, toQColor(colour));
+    pal.setColor(QPalette::Base, toQColor(colour));
+    pal.setColor(QPalette::Button, toQColor(colour));
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
@@ -63,8 +58,8 @@ void setBackColour(QWidget *widget, quint32 colour)
 void setForeColour(QWidget *widget, quint32 colour)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, vbColour(colour));
-    pal.setColor(QPalette::Text, vbColour(colour));
-    pal.setColor(QPalette::ButtonText, vbColour(colour));
+    pal.setColor(QPalette::WindowText, toQColor(colour));
+    pal.setColor(QPalette::Text, toQColor(colour));
+    pal.setColor(QPalette::ButtonText, toQColor(colour));
     widget->setPalette(pal);
 }

@@ -2,20 +2,27 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <QtGlobal>
 
 class QWidget;
 
-// Twips to pixels: 15 twips to a pixel at 96 dots per inch.
+// Places and sizes are written in twips, as the layout tables give them, and
+// turned into pixels here alone: 15 twips to a pixel at 96 dots per inch.
 constexpr int px(int twips) { return twips / 15; }
-QRect twipsRect(int left, int top, int width, int height);
+constexpr QPoint pixels(QPoint twips) { return QPoint(px(twips.x()), px(twips.y())); }
+constexpr QRect pixels(QRect twips)
+{
+    return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+}
 
 // A colour written &H00BBGGRR&, or a system colour &H800000nn&, mapped to the
 // classic Windows scheme so that the panel looks the same on every desktop.
-QColor vbColour(quint32 value);
+QColor toQColor(quint32 value);
 
-namespace Couleur {
+namespace SystemColour {
 constexpr quint32 InactiveBorder = 0x8000000B;
 constexpr quint32 ButtonFace = 0x8000000F;
 constexpr quint32 ButtonText = 0x80000012;
@@ -23,15 +30,17 @@ constexpr quint32 CaptionText = 0x80000009;
 constexpr quint32 HighlightText = 0x8000000E;
 constexpr quint32 WindowBackground = 0x80000005;
 constexpr quint32 WindowText = 0x80000008;
-} // namespace Couleur
+} // namespace SystemColour
 
 // Sans stands for MS Sans Serif and Arial, Serif for Times New Roman.
 enum class Face { Sans, Serif };
-enum FontStyle { Regular = 0, Bold = 1, Italic = 2 };
+enum class FontStyle { Regular, Bold, Italic, BoldItalic };
 
-// A font given in points at 96 dots per inch, picked by family with
-// fallbacks (Liberation stands in for the Windows faces).
-QFont vbFont(Face face, double points, int style = Regular);
+// The families that stand in for a face, best first (Liberation stands in for
+// the Windows faces).
+const QStringList &fontFamilies(Face face);
+// A font given in points at 96 dots per inch.
+QFont makeFont(Face face, double points, FontStyle style = FontStyle::Regular);
 // The default font of every control without one of its own.
 QFont defaultFont();
 

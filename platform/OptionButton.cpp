@@ -9,8 +9,7 @@ OptionButton::OptionButton(QWidget *parent, const QString &name, const QString &
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_userSelected) {
             m_userSelected = false;
-            if (onClick)
-                onClick();
+            emit selected();
         }
     });
 }
@@ -32,8 +31,8 @@ void OptionButton::setValue(bool value)
         setChecked(false);
         return;
     }
-    if (select() && onClick)
-        onClick();
+    if (select())
+        emit selected();
 }
 
 void OptionButton::nextCheckState()

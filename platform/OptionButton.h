@@ -2,12 +2,11 @@
 
 #include <QList>
 #include <QRadioButton>
-#include <functional>
 
 // An option button of an exclusive group. Selecting it, by the user or by
-// setValue(true) while it is not selected, clears the others and raises
-// Click; setValue(false) clears it and raises nothing. Selecting the option
-// that is already selected raises nothing.
+// setValue(true) while it is not selected, clears the others and emits
+// selected(); setValue(false) clears it and emits nothing. Selecting the
+// option that is already selected emits nothing.
 class OptionButton final : public QRadioButton
 {
     Q_OBJECT
@@ -21,7 +20,8 @@ public:
     // The buttons that share this one's frame.
     void setGroup(const QList<OptionButton *> &group) { m_group = group; }
 
-    std::function<void()> onClick;
+signals:
+    void selected();
 
 protected:
     void nextCheckState() override;

@@ -1,14 +1,16 @@
 #include "platform/Picture.h"
 
+#include "platform/Look.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-Picture::Picture(QWidget *parent, const QString &name, QPoint place, const QImage &image)
+Picture::Picture(QWidget *parent, const QString &name, QPoint placeTwips, const QImage &image)
     : QWidget(parent), m_pixmap(QPixmap::fromImage(image))
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setGeometry(QRect(place, image.size()));
+    setGeometry(QRect(pixels(placeTwips), image.size()));
 }
 
 void Picture::setVisible(bool visible)
@@ -31,6 +33,6 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !m_pressed)
         return;
     m_pressed = false;
-    if (rect().contains(event->position().toPoint()) && onClick)
-        onClick();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
 }

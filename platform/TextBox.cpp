@@ -1,9 +1,11 @@
 #include "platform/TextBox.h"
 
-TextBox::TextBox(QWidget *parent, const QString &name, QRect place) : QPlainTextEdit(parent)
+#include "platform/Look.h"
+
+TextBox::TextBox(QWidget *parent, const QString &name, QRect placeTwips) : QPlainTextEdit(parent)
 {
     setObjectName(name);
-    setGeometry(place);
+    setGeometry(pixels(placeTwips));
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

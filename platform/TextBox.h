@@ -11,7 +11,7 @@ class TextBox final : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    TextBox(QWidget *parent, const QString &name, QRect place);
+    TextBox(QWidget *parent, const QString &name, QRect placeTwips);
 
     const QString &Text() const { return m_text; }
     void setText(const QString &text);

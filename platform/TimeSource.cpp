@@ -7,7 +7,8 @@
 
 namespace {
 
-// Real time: one precise QTimer per timer, created on its first start.
+// Real time: one precise QTimer per timer, created on its first start and
+// kept, stopped between runs, until the timer goes.
 class RealTimeSource final : public TimeSource
 {
 public:
@@ -15,7 +16,7 @@ public:
     {
         QTimer *&qt = m_timers[timer];
         if (!qt) {
-            qt = new QTimer;
+            qt = new QTimer(timer);
             qt->setTimerType(Qt::PreciseTimer);
             QObject::connect(qt, &QTimer::timeout, timer, [timer] { timer->tick(); });
         }

@@ -12,8 +12,9 @@ public:
     // Starts the wait anew: the next tick comes intervalMs from now, then one
     // every intervalMs, until stop().
     virtual void start(Timer *timer, int intervalMs) = 0;
+    // No tick until the next start(); what start() needs is kept.
     virtual void stop(Timer *timer) = 0;
-    // The timer is being destroyed: forget it.
+    // The timer is being destroyed: forget it and free what it held.
     virtual void release(Timer *timer) = 0;
 
     // The source new timers use; the real one unless a test installed another.

@@ -25,11 +25,11 @@ void Timer::rearm()
     if (isRunning())
         m_source->start(this, m_interval);
     else
-        m_source->release(this);
+        m_source->stop(this);
 }
 
 void Timer::tick()
 {
-    if (isRunning() && onTimer)
-        onTimer();
+    if (isRunning())
+        emit ticked();
 }

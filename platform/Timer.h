@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 class TimeSource;
 
@@ -24,10 +23,11 @@ public:
     // Whether ticks are coming: enabled with an interval above 0.
     bool isRunning() const { return m_enabled && m_interval > 0; }
 
-    std::function<void()> onTimer;
-
     // Called by the time source for each tick.
     void tick();
+
+signals:
+    void ticked();
 
 private:
     void rearm();

@@ -48,7 +48,11 @@ void VirtualClock::fire(int index)
     m_now = std::max(m_now, e.due);
     e.due += e.interval;
     Timer *timer = e.timer;
-    timer->tick(); // may start, stop or destroy timers, or advance the clock
+    // The tick may start, stop or destroy timers, or advance the clock.
+    if (m_watcher)
+        m_watcher(timer, [timer] { timer->tick(); });
+    else
+        timer->tick();
 }
 
 void VirtualClock::advance(qint64 ms)

@@ -3,6 +3,7 @@
 #include "platform/TimeSource.h"
 
 #include <QList>
+#include <functional>
 
 // A time source that stands still until advanced. advance() fires every tick
 // that falls due, in time order; ticks due at the same instant fire in the
@@ -24,6 +25,13 @@ public:
     // When the next tick falls due, or -1 if no timer runs.
     qint64 nextDue() const;
 
+    // Runs around every tick, to look at the panel before and after the tick's
+    // handlers: it is given the timer and must call runTick() once. Ticks that
+    // fire inside a tick (while a message box is open) nest. An empty watcher
+    // takes it away.
+    using Watcher = std::function<void(Timer *timer, const std::function<void()> &runTick)>;
+    void setWatcher(Watcher watcher) { m_watcher = std::move(watcher); }
+
     void start(Timer *timer, int intervalMs) override;
     void stop(Timer *timer) override;
     void release(Timer *timer) override;
@@ -40,6 +48,7 @@ private:
     void fire(int index);
 
     QList<Entry> m_entries;
+    Watcher m_watcher;
     qint64 m_now = 0;
     quint64 m_armCount = 0;
 };

@@ -200,7 +200,7 @@ void tst_Help::helpWindowLook()
     for (int y = 0; y < icon.height(); ++y)
         for (int x = 0; x < icon.width(); ++x)
             QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
-    QCOMPARE(w->palette().color(QPalette::Window), vbColour(Couleur::ButtonFace));
+    QCOMPARE(w->palette().color(QPalette::Window), toQColor(SystemColour::ButtonFace));
     QVERIFY(w->autoFillBackground());
 
     TextBox *t = w->Text1;
@@ -213,7 +213,7 @@ void tst_Help::helpWindowLook()
     QCOMPARE(t->palette().color(QPalette::Base), QColor(255, 255, 192));
     QCOMPARE(t->palette().color(QPalette::Text), QColor(0, 0, 192));
     QCOMPARE(t->font().pixelSize(), 13);
-    QCOMPARE(t->font().family(), vbFont(Face::Sans, 9.75).family());
+    QCOMPARE(t->font().family(), makeFont(Face::Sans, 9.75).family());
     QVERIFY(!t->font().bold() && !t->font().italic());
 
     QPushButton *ok = w->Command1;
@@ -340,7 +340,7 @@ void tst_Help::aboutWindowLook()
     QVERIFY(w->minimumSize() != w->maximumSize());
     QCOMPARE(w->windowIcon().pixmap(32, 32).toImage(),
              Artwork::franceIcon().pixmap(32, 32).toImage());
-    QCOMPARE(w->palette().color(QPalette::Window), vbColour(Couleur::ButtonFace));
+    QCOMPARE(w->palette().color(QPalette::Window), toQColor(SystemColour::ButtonFace));
 
     PictureBox *card = w->Picture1;
     QCOMPARE(card->geometry(), QRect(0, 0, 345, 219));
@@ -371,26 +371,27 @@ void tst_Help::aboutLabels_data()
     QTest::addColumn<QRect>("place"); // pixels, inside the card
     QTest::addColumn<int>("face");    // Face
     QTest::addColumn<int>("pixelSize");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("centred");
     QTest::addColumn<QString>("caption"); // "*" where the text is ours to choose
 
     const int serif = int(Face::Serif), sans = int(Face::Sans);
-    QTest::newRow("Label1") << "Label1" << QRect(6, 8, 329, 25) << serif << 24 << int(Bold) << true
-                            << "HEF 4516 B";
-    QTest::newRow("Label2") << "Label2" << QRect(24, 34, 289, 17) << sans << 11 << int(Regular)
+    QTest::newRow("Label1") << "Label1" << QRect(6, 8, 329, 25) << serif << 24 << true << false
+                            << true << "HEF 4516 B";
+    QTest::newRow("Label2") << "Label2" << QRect(24, 34, 289, 17) << sans << 11 << false << false
                             << true << QString(29, '_');
-    QTest::newRow("Label8") << "Label8" << QRect(24, 48, 289, 17) << sans << 11 << int(Regular)
+    QTest::newRow("Label8") << "Label8" << QRect(24, 48, 289, 17) << sans << 11 << false << false
                             << false << "";
-    QTest::newRow("Label4") << "Label4" << QRect(24, 64, 289, 33) << serif << 16
-                            << int(Bold | Italic) << true << "*";
-    QTest::newRow("Label3") << "Label3" << QRect(24, 96, 289, 17) << sans << 11 << int(Regular)
+    QTest::newRow("Label4") << "Label4" << QRect(24, 64, 289, 33) << serif << 16 << true << true
+                            << true << "*";
+    QTest::newRow("Label3") << "Label3" << QRect(24, 96, 289, 17) << sans << 11 << false << false
                             << false << "";
-    QTest::newRow("Label7") << "Label7" << QRect(24, 116, 289, 27) << serif << 24 << int(Bold)
+    QTest::newRow("Label7") << "Label7" << QRect(24, 116, 289, 27) << serif << 24 << true << false
                             << true << "*";
-    QTest::newRow("Label5") << "Label5" << QRect(18, 148, 307, 29) << sans << 16 << int(Italic)
+    QTest::newRow("Label5") << "Label5" << QRect(18, 148, 307, 29) << sans << 16 << false << true
                             << true << "*";
-    QTest::newRow("Label6") << "Label6" << QRect(24, 184, 289, 17) << sans << 11 << int(Regular)
+    QTest::newRow("Label6") << "Label6" << QRect(24, 184, 289, 17) << sans << 11 << false << false
                             << true << "";
 }
 
@@ -400,7 +401,8 @@ void tst_Help::aboutLabels()
     QFETCH(QRect, place);
     QFETCH(int, face);
     QFETCH(int, pixelSize);
-    QFETCH(int, style);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
     QFETCH(bool, centred);
     QFETCH(QString, caption);
 
@@ -410,13 +412,13 @@ void tst_Help::aboutLabels()
     QVERIFY2(label, qPrintable(name));
     QCOMPARE(label->parentWidget(), card);
     QCOMPARE(label->geometry(), place);
-    QCOMPARE(label->font().family(), vbFont(Face(face), 1).family());
+    QCOMPARE(label->font().family(), makeFont(Face(face), 1).family());
     QCOMPARE(label->font().pixelSize(), pixelSize);
-    QCOMPARE(label->font().bold(), bool(style & Bold));
-    QCOMPARE(label->font().italic(), bool(style & Italic));
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->font().italic(), italic);
     QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
     QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 192, 128));
-    QCOMPARE(label->palette().color(QPalette::WindowText), vbColour(Couleur::ButtonText));
+    QCOMPARE(label->palette().color(QPalette::WindowText), toQColor(SystemColour::ButtonText));
     QVERIFY(label->autoFillBackground());
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
     if (caption != "*") {

@@ -6,6 +6,7 @@
 #include "platform/VirtualClock.h"
 
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,7 @@ private slots:
     void optionUserClick();
     void pictureClick();
     void pictureStackingDecidesTheClick();
+    void realTimerKeepsItsQTimerAcrossStops();
     void realMessageBoxKeepsTimersTicking();
 };
 
@@ -44,12 +46,11 @@ void tst_Platform::timerTicksOnlyWhenEnabledWithInterval()
     QFETCH(int, ticks);
     VirtualClock clock;
     Timer t;
-    int count = 0;
-    t.onTimer = [&] { ++count; };
+    QSignalSpy spy(&t, &Timer::ticked);
     t.setInterval(interval);
     t.setEnabled(enabled);
     clock.advance(1000);
-    QCOMPARE(count, ticks);
+    QCOMPARE(spy.count(), ticks);
 }
 
 void tst_Platform::timerRestartRule()
@@ -57,7 +58,7 @@ void tst_Platform::timerRestartRule()
     VirtualClock clock;
     Timer t;
     QList<qint64> at;
-    t.onTimer = [&] { at << clock.now(); };
+    connect(&t, &Timer::ticked, this, [&] { at << clock.now(); });
     t.setEnabled(true);
     t.setInterval(200); // starts at 0
     clock.advance(150);
@@ -83,8 +84,8 @@ void tst_Platform::sameInstantTicksFireInArmingOrder()
     VirtualClock clock;
     Timer a, b;
     QStringList order;
-    a.onTimer = [&] { order << "a"; };
-    b.onTimer = [&] { order << "b"; };
+    connect(&a, &Timer::ticked, this, [&] { order << "a"; });
+    connect(&b, &Timer::ticked, this, [&] { order << "b"; });
     b.setEnabled(true);
     a.setEnabled(true);
     b.setInterval(100); // armed first
@@ -98,12 +99,12 @@ void tst_Platform::tickMayAdvanceTheClock()
     VirtualClock clock;
     Timer slow, fast;
     QStringList order;
-    fast.onTimer = [&] { order << QString("fast@%1").arg(clock.now()); };
-    slow.onTimer = [&] {
+    connect(&fast, &Timer::ticked, this, [&] { order << QString("fast@%1").arg(clock.now()); });
+    connect(&slow, &Timer::ticked, this, [&] {
         order << QString("slow@%1").arg(clock.now());
         slow.setEnabled(false);
         clock.advance(250); // as a message box kept open would
-    };
+    });
     slow.setEnabled(true);
     slow.setInterval(100);
     fast.setEnabled(true);
@@ -120,23 +121,22 @@ void tst_Platform::optionValueFromCode()
     auto *y = new OptionButton(&frame, "y", "Y");
     x->setGroup({x, y});
     y->setGroup({x, y});
-    int xClicks = 0, yClicks = 0;
-    x->onClick = [&] { ++xClicks; };
-    y->onClick = [&] { ++yClicks; };
+    QSignalSpy xClicks(x, &OptionButton::selected);
+    QSignalSpy yClicks(y, &OptionButton::selected);
 
     x->setValue(true);
     QVERIFY(x->Value());
-    QCOMPARE(xClicks, 1);
+    QCOMPARE(xClicks.count(), 1);
     x->setValue(true); // already selected: nothing
-    QCOMPARE(xClicks, 1);
+    QCOMPARE(xClicks.count(), 1);
     y->setValue(true);
     QVERIFY(!x->Value());
     QVERIFY(y->Value());
-    QCOMPARE(yClicks, 1);
+    QCOMPARE(yClicks.count(), 1);
     y->setValue(false); // clears the only selection, raises nothing
     QVERIFY(!x->Value() && !y->Value());
-    QCOMPARE(yClicks, 1);
-    QCOMPARE(xClicks, 1);
+    QCOMPARE(yClicks.count(), 1);
+    QCOMPARE(xClicks.count(), 1);
 }
 
 void tst_Platform::optionUserClick()
@@ -148,22 +148,21 @@ void tst_Platform::optionUserClick()
     y->setGeometry(0, 20, 65, 17);
     x->setGroup({x, y});
     y->setGroup({x, y});
-    int xClicks = 0;
-    x->onClick = [&] {
-        ++xClicks;
+    QSignalSpy xClicks(x, &OptionButton::selected);
+    const QMetaObject::Connection refuse = connect(x, &OptionButton::selected, this, [x] {
         x->setValue(false); // as a refused option does
-    };
+    });
     y->setValue(true);
     frame.show();
     QTest::mouseClick(x, Qt::LeftButton, {}, QPoint(20, 8));
-    QCOMPARE(xClicks, 1);
+    QCOMPARE(xClicks.count(), 1);
     QVERIFY2(!x->Value(), "the handler's clearing must stand");
     QVERIFY2(!y->Value(), "selecting x cleared y");
-    x->onClick = [&] { ++xClicks; };
+    disconnect(refuse);
     QTest::mouseClick(x, Qt::LeftButton, {}, QPoint(20, 8));
     QTest::mouseClick(x, Qt::LeftButton, {}, QPoint(20, 8)); // already selected
     QVERIFY(x->Value());
-    QCOMPARE(xClicks, 2);
+    QCOMPARE(xClicks.count(), 2);
 }
 
 void tst_Platform::pictureClick()
@@ -171,18 +170,17 @@ void tst_Platform::pictureClick()
     QWidget parent;
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::white);
-    auto *p = new Picture(&parent, "p", QPoint(5, 5), image);
+    auto *p = new Picture(&parent, "p", QPoint(75, 75), image); // in twips
     QCOMPARE(p->geometry(), QRect(5, 5, 20, 10));
-    int clicks = 0;
-    p->onClick = [&] { ++clicks; };
+    QSignalSpy clicks(p, &Picture::clicked);
     parent.show();
     QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(clicks, 1);
+    QCOMPARE(clicks.count(), 1);
     QTest::mouseClick(p, Qt::RightButton, {}, QPoint(3, 3));
-    QCOMPARE(clicks, 1);
+    QCOMPARE(clicks.count(), 1);
     QTest::mousePress(p, Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(30, 3)); // released outside
-    QCOMPARE(clicks, 1);
+    QCOMPARE(clicks.count(), 1);
 }
 
 void tst_Platform::pictureStackingDecidesTheClick()
@@ -192,7 +190,7 @@ void tst_Platform::pictureStackingDecidesTheClick()
     QImage image(20, 20, QImage::Format_RGB32);
     image.fill(Qt::white);
     auto *below = new Picture(&parent, "below", QPoint(0, 0), image);
-    auto *above = new Picture(&parent, "above", QPoint(10, 0), image);
+    auto *above = new Picture(&parent, "above", QPoint(150, 0), image);
     above->raise();
     parent.show();
     QCOMPARE(parent.childAt(15, 5), above);
@@ -202,11 +200,38 @@ void tst_Platform::pictureStackingDecidesTheClick()
     QCOMPARE(parent.childAt(15, 5), below);
 }
 
+void tst_Platform::realTimerKeepsItsQTimerAcrossStops()
+{
+    Timer t; // real time
+    t.setEnabled(true);
+    t.setInterval(5);
+    QTimer *source = t.findChild<QTimer *>();
+    QVERIFY(source && source->isActive());
+    QCOMPARE(source->interval(), 5);
+
+    // Stopped from inside its own tick, as a pulse ends.
+    int ticks = 0;
+    connect(&t, &Timer::ticked, this, [&] {
+        ++ticks;
+        t.setEnabled(false);
+    });
+    QTRY_COMPARE(ticks, 1);
+    QCOMPARE(t.findChild<QTimer *>(), source);
+    QVERIFY2(!source->isActive(), "a disabled timer's QTimer is stopped");
+
+    t.setEnabled(true);
+    QCOMPARE(t.findChild<QTimer *>(), source);
+    QVERIFY(source->isActive());
+    t.setInterval(0);
+    QCOMPARE(t.findChildren<QTimer *>().size(), 1);
+    QVERIFY2(!source->isActive(), "an interval of 0 stops the QTimer");
+}
+
 void tst_Platform::realMessageBoxKeepsTimersTicking()
 {
     Timer t; // real time
     int ticks = 0;
-    t.onTimer = [&] { ++ticks; };
+    connect(&t, &Timer::ticked, this, [&] { ++ticks; });
     t.setEnabled(true);
     t.setInterval(5);
     int ticksWhileOpen = -1;

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -61,7 +62,7 @@ private:
     };
 
     Before capture() const;
-    void wrapTimers();
+    void watchTicks();
     void afterTimer1(const Before &bf);
     void afterTimer2(const Before &bf);
     void afterTimer3(const Before &bf);
@@ -118,7 +119,7 @@ RandomRun::RandomRun(quint32 seed) : b(*f.banc), rng(seed)
              {"q3", b.q3w, b.q3r, false}};
     for (const Pair &p : pairs)
         pairSet << p.setAtStart;
-    wrapTimers();
+    watchTicks();
     where = "start";
     checkState(true);
 }
@@ -140,25 +141,24 @@ RandomRun::Before RandomRun::capture() const
 }
 
 // Each tick is checked against what its handler must do, right after it ran.
-void RandomRun::wrapTimers()
+void RandomRun::watchTicks()
 {
-    const std::pair<Timer *, void (RandomRun::*)(const Before &)> timers[] = {
+    const QHash<Timer *, void (RandomRun::*)(const Before &)> checks = {
         {b.Timer1, &RandomRun::afterTimer1},
         {b.Timer2, &RandomRun::afterTimer2},
         {b.Timer3, &RandomRun::afterTimer3},
         {b.Timer4, &RandomRun::afterTimer4}};
-    for (const auto &[timer, check] : timers) {
-        std::function<void()> handler = timer->onTimer;
-        timer->onTimer = [this, handler, check = check, name = timer->objectName()] {
-            const Before before = capture();
-            const QString outer = where;
-            where = outer + ", " + name + " tick";
-            handler();
+    f.clock.setWatcher([this, checks](Timer *timer, const std::function<void()> &runTick) {
+        const auto check = checks.value(timer);
+        const Before before = capture();
+        const QString outer = where;
+        where = outer + ", " + timer->objectName() + " tick";
+        runTick();
+        if (check)
             (this->*check)(before);
-            checkState(false);
-            where = outer;
-        };
-    }
+        checkState(false);
+        where = outer;
+    });
 }
 
 void RandomRun::countStep(const Before &bf)

@@ -41,15 +41,14 @@ void tst_Soak::tenHertzForAnHour()
 
     PanelFixture f;
     Banc_sim &b = *f.banc;
-    int ticks = 0, steps = 0;
-    const std::function<void()> handler = b.Timer1->onTimer;
-    b.Timer1->onTimer = [&] {
-        const int before = b.Valeur_n;
-        handler();
+    int ticks = 0, steps = 0, last = b.Valeur_n;
+    // Connected after the panel's own handler: it sees what each tick did.
+    QObject::connect(b.Timer1, &Timer::ticked, &b, [&] {
         ++ticks;
-        if (b.Valeur_n != before)
+        if (b.Valeur_n != last)
             ++steps;
-    };
+        last = b.Valeur_n;
+    });
 
     f.click("Hz10");
     QVERIFY(b.Timer1->isRunning());
