@@ -1,13 +1,15 @@
+// The main window as a whole: its construction, the wiring of every control
+// to its handler, and the end of the program.
 #include "panel/Banc_sim.h"
 
-#include "assets/Artwork.h"
-#include "platform/Controls.h"
-#include "platform/Look.h"
+#include "platform/OptionButton.h"
+#include "platform/Picture.h"
 #include "platform/Timer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
+#include <QPushButton>
 
 namespace {
 Banc_sim *theInstance = nullptr;
@@ -37,55 +39,44 @@ Banc_sim::~Banc_sim()
 
 Banc_sim *Banc_sim::instance() { return theInstance; }
 
-void Banc_sim::setupWindow()
+void Banc_sim::connectHandlers()
 {
-    setObjectName("Banc_sim");
-    setWindowTitle("Compteur/décompteur");
-    setWindowIcon(Artwork::franceIcon());
-    setFont(defaultFont());
+    const std::pair<Picture *, void (Banc_sim::*)()> pictures[] = {
+        {hw, &Banc_sim::hw_Click},
+        {hr, &Banc_sim::hr_Click},
+        {upr, &Banc_sim::upr_Click},
+        {upw, &Banc_sim::upw_Click},
+        {B_0, &Banc_sim::B_0_Click},
+        {B_1, &Banc_sim::B_1_Click},
+        {ImD0fermé, &Banc_sim::ImD0fermé_Click},
+        {ImD0ouvert, &Banc_sim::ImD0ouvert_Click},
+        {ImD1fermé, &Banc_sim::ImD1fermé_Click},
+        {ImD1ouvert, &Banc_sim::ImD1ouvert_Click},
+        {ImD2fermé, &Banc_sim::ImD2fermé_Click},
+        {ImD2ouvert, &Banc_sim::ImD2ouvert_Click},
+        {ImD3fermé, &Banc_sim::ImD3fermé_Click},
+        {ImD3ouvert, &Banc_sim::ImD3ouvert_Click},
+        {plw, &Banc_sim::plw_Click},
+        {mrw, &Banc_sim::mrw_Click},
+    };
+    for (const auto &[picture, handler] : pictures)
+        connect(picture, &Picture::clicked, this, handler);
 
-    auto *inside = new QWidget(this);
-    inside->setObjectName("Banc_sim_inside");
-    setBackColour(inside, SystemColour::InactiveBorder);
-    setCentralWidget(inside);
+    connect(man, &OptionButton::selected, this, &Banc_sim::man_Click);
+    connect(Hz1, &OptionButton::selected, this, &Banc_sim::Hz1_Click);
+    connect(Hz2, &OptionButton::selected, this, &Banc_sim::Hz2_Click);
+    connect(Hz5, &OptionButton::selected, this, &Banc_sim::Hz5_Click);
+    connect(Hz10, &OptionButton::selected, this, &Banc_sim::Hz10_Click);
 
-    Label3 = makeLabel(
-        inside, "Label3", QRect(690, 120, 5955, 405),
-        "Compteur Décompteur binaire programmable 4516",
-        {0x000000C0, SystemColour::ButtonFace, makeFont(Face::Sans, 12, FontStyle::Bold)});
-    Picture1 = new PictureBox(inside, "Picture1", QRect(300, 570, 6825, 5265), 0x00C0E0FF,
-                              PictureBox::Sunken3D, Artwork::picture(Artwork::Schema));
-    Picture2 = new PictureBox(inside, "Picture2", QRect(7260, 570, 1995, 5265),
-                              SystemColour::ButtonFace, PictureBox::Sunken3D);
-    Lab_n = makeLabel(inside, "Lab_n", QRect(300, 5940, 2175, 375), QString(),
-                      {0x000000FF, SystemColour::ButtonFace,
-                       makeFont(Face::Sans, 13.5, FontStyle::Bold), Qt::AlignHCenter});
-    Command1 = makeButton(inside, "Command1", QRect(2520, 5970, 4245, 345), "Quitter",
-                          makeFont(Face::Sans, 9.75));
-}
+    connect(Timer1, &Timer::ticked, this, &Banc_sim::Timer1_Timer);
+    connect(Timer2, &Timer::ticked, this, &Banc_sim::Timer2_Timer);
+    connect(Timer3, &Timer::ticked, this, &Banc_sim::Timer3_Timer);
+    connect(Timer4, &Timer::ticked, this, &Banc_sim::Timer4_Timer);
 
-void Banc_sim::setupTimers()
-{
-    Timer1 = new Timer(this);
-    Timer2 = new Timer(this);
-    Timer3 = new Timer(this);
-    Timer4 = new Timer(this);
-    Timer1->setObjectName("Timer1");
-    Timer2->setObjectName("Timer2");
-    Timer3->setObjectName("Timer3");
-    Timer4->setObjectName("Timer4");
-    // Laid out enabled with an interval of 0: no tick before Form_Load.
-    for (Timer *t : {Timer1, Timer2, Timer3, Timer4})
-        t->setEnabled(true);
-}
-
-// Places the window so that its client area (below the menu bar) has its
-// top-left corner at the fixed screen place, at its fixed size.
-void Banc_sim::placeWindow()
-{
-    const QRect inside = pixels(QRect(1155, 1260, 9540, 6525));
-    const int bar = menuBar()->sizeHint().height();
-    setGeometry(inside.x(), inside.y() - bar, inside.width(), inside.height() + bar);
+    connect(Command1, &QPushButton::clicked, this, &Banc_sim::Command1_Click);
+    connect(ferm, &QAction::triggered, this, &Banc_sim::ferm_Click);
+    connect(hlp, &QAction::triggered, this, &Banc_sim::hlp_Click);
+    connect(app, &QAction::triggered, this, &Banc_sim::app_Click);
 }
 
 void Banc_sim::Command1_Click() { Termine(); }

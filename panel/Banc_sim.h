@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 
 class QAction;
 class QGroupBox;
@@ -14,9 +15,20 @@ class Picture;
 class PictureBox;
 class Timer;
 
+// Two pictures at one place of the panel: `zero` shows level 0, `un` level 1.
+struct Paire_niveau
+{
+    Picture *zero = nullptr;
+    Picture *un = nullptr;
+};
+
 // The counter's front panel: the main window, with the whole state of the
 // simulated HEF 4516 B, its inputs, pulses, automatic clock and read-outs.
 // One instance, created at start-up.
+//
+// Its state, handlers and controls are public, as a form's are: each handler
+// and control is reachable by its own name, so tests drive and read the panel
+// exactly where a person would, and no accessor stands between them.
 class Banc_sim final : public QMainWindow
 {
 public:
@@ -209,6 +221,12 @@ public:
     Line *Line2;
     Line *Line1;
 
+    // The pairs of the output LEDs Q0..Q3, the preset LEDs P0..P3 and the
+    // preset switches P0..P3 (closed at 0, open at 1), by input.
+    std::array<Paire_niveau, 4> Voyants_Q;
+    std::array<Paire_niveau, 4> Voyants_P;
+    std::array<Paire_niveau, 4> Inters_P;
+
     QMenu *fr;
     QAction *ferm;
     QAction *hlp;
@@ -232,11 +250,17 @@ private:
 
     // Shared bodies of the table-driven families.
     void Sorties(int v);
+    // The output LEDs and bit labels for the four levels of v.
+    void Affiche_sorties(int v);
     void Chiffre(int v);
     void Affiche(int v, const QString &mot);
     void Pas_de_comptage();
     void Rate_Click(OptionButton *option, int intervalMs);
     void Preset_Click(int bit, int niveau);
+    // The preset input P0..P3.
+    QString &Bit_P(int input);
     // Shows one picture of a pair and hides the other.
     static void Montre(Picture *visible, Picture *cachee);
+    // Draws a pair at a level.
+    static void Montre(const Paire_niveau &paire, int niveau);
 };

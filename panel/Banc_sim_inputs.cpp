@@ -56,24 +56,9 @@ void Banc_sim::Preset_Click(int bit, int niveau)
         Message_CE();
         return;
     }
-    const std::array<std::pair<Picture *, Picture *>, 4> switches = {{{ImD0fermé, ImD0ouvert},
-                                                                      {ImD1fermé, ImD1ouvert},
-                                                                      {ImD2fermé, ImD2ouvert},
-                                                                      {ImD3fermé, ImD3ouvert}}};
-    const std::array<std::pair<Picture *, Picture *>, 4> leds = {
-        {{p0w, p0r}, {p1w, p1r}, {p2w, p2r}, {p3w, p3r}}};
-    const std::array<QString *, 4> bits = {&Bit_P0, &Bit_P1, &Bit_P2, &Bit_P3};
-
-    const auto [ferme, ouvert] = switches[bit];
-    const auto [blanc, rouge] = leds[bit];
-    if (niveau == 1) {
-        Montre(ouvert, ferme);
-        Montre(rouge, blanc);
-    } else {
-        Montre(ferme, ouvert);
-        Montre(blanc, rouge);
-    }
-    *bits[bit] = QString::number(niveau);
+    Montre(Inters_P[bit], niveau);
+    Montre(Voyants_P[bit], niveau);
+    Bit_P(bit) = QString::number(niveau);
     Evalue_P();
 }
 
@@ -99,6 +84,12 @@ int Valeur_mot(const QString &mot)
 }
 
 } // namespace
+
+QString &Banc_sim::Bit_P(int input)
+{
+    const std::array<QString *, 4> bits = {&Bit_P0, &Bit_P1, &Bit_P2, &Bit_P3};
+    return *bits[input];
+}
 
 void Banc_sim::Evalue_P()
 {
@@ -127,20 +118,11 @@ void Banc_sim::Timer3_Timer()
     Timer3->setEnabled(false);
     Montre(plw, plr);
 
-    const std::array<std::pair<Picture *, Picture *>, 4> leds = {
-        {{q0w, q0r}, {q1w, q1r}, {q2w, q2r}, {q3w, q3r}}};
-    const std::array<QLabel *, 4> labels = {Lab4, Lab3, Lab2, Lab1};
-    const std::array<const QString *, 4> bits = {&Bit_P0, &Bit_P1, &Bit_P2, &Bit_P3};
-    for (int i = 0; i < 4; ++i) {
-        const auto [blanc, rouge] = leds[i];
-        if (*bits[i] == "1") {
-            Montre(rouge, blanc);
-            labels[i]->setText("1");
-        } else {
-            Montre(blanc, rouge);
-            labels[i]->setText("0");
-        }
-    }
+    // The preset levels go to the outputs as they stand, P0 to P3.
+    int niveaux = 0;
+    for (int input = 0; input < 4; ++input)
+        niveaux |= (Bit_P(input) == "1" ? 1 : 0) << input;
+    Affiche_sorties(niveaux);
     Mot_P = Bit_P3 + Bit_P2 + Bit_P1 + Bit_P0;
     Charge_P();
     H_dec->setText(QString::number(Valeur_n));
@@ -170,8 +152,8 @@ void Banc_sim::Timer4_Timer()
     Montre(hw, hr);
     Valeur_n = 0;
     Sorties_0();
-    for (auto [blanc, rouge] : {std::pair{p0w, p0r}, {p1w, p1r}, {p2w, p2r}, {p3w, p3r}})
-        Montre(blanc, rouge);
+    for (const Paire_niveau &voyant : Voyants_P)
+        Montre(voyant, 0);
     if (Phase_PL_MR == 2) {
         Phase_PL_MR = 0;
         Timer4->setEnabled(false);

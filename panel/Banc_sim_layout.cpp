@@ -1,5 +1,6 @@
-// The panel's layout: every control with its place, size, caption, colours
-// and font, the pairs of pictures, the stacking order and the tab order.
+// The panel's layout: the window's place, every control with its place,
+// size, caption, colours and font, the pairs of pictures, the stacking order,
+// the tab order and the timers.
 #include "panel/Banc_sim.h"
 
 #include "assets/Artwork.h"
@@ -7,6 +8,7 @@
 #include "platform/Look.h"
 #include "platform/OptionButton.h"
 #include "platform/Picture.h"
+#include "platform/Timer.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +27,33 @@ Picture *image(QWidget *parent, const char *name, int leftTwips, int topTwips, i
 }
 
 } // namespace
+
+void Banc_sim::setupWindow()
+{
+    setObjectName("Banc_sim");
+    setWindowTitle("Compteur/décompteur");
+    setWindowIcon(Artwork::franceIcon());
+    setFont(defaultFont());
+
+    auto *inside = new QWidget(this);
+    inside->setObjectName("Banc_sim_inside");
+    setBackColour(inside, SystemColour::InactiveBorder);
+    setCentralWidget(inside);
+
+    Label3 = makeLabel(
+        inside, "Label3", QRect(690, 120, 5955, 405),
+        "Compteur Décompteur binaire programmable 4516",
+        {0x000000C0, SystemColour::ButtonFace, makeFont(Face::Sans, 12, FontStyle::Bold)});
+    Picture1 = new PictureBox(inside, "Picture1", QRect(300, 570, 6825, 5265), 0x00C0E0FF,
+                              PictureBox::Sunken3D, Artwork::picture(Artwork::Schema));
+    Picture2 = new PictureBox(inside, "Picture2", QRect(7260, 570, 1995, 5265),
+                              SystemColour::ButtonFace, PictureBox::Sunken3D);
+    Lab_n = makeLabel(inside, "Lab_n", QRect(300, 5940, 2175, 375), QString(),
+                      {0x000000FF, SystemColour::ButtonFace,
+                       makeFont(Face::Sans, 13.5, FontStyle::Bold), Qt::AlignHCenter});
+    Command1 = makeButton(inside, "Command1", QRect(2520, 5970, 4245, 345), "Quitter",
+                          makeFont(Face::Sans, 9.75));
+}
 
 void Banc_sim::setupRightColumn()
 {
@@ -125,6 +154,12 @@ void Banc_sim::setupPanel()
     tcw = image(panel, "tcw", 5940, 2820, VoyantEteint);
     tcr = image(panel, "tcr", 5940, 2820, VoyantAllume);
     Image2 = image(panel, "Image2", 2040, 1560, SymboleHorloge);
+    Voyants_Q = {{{q0w, q0r}, {q1w, q1r}, {q2w, q2r}, {q3w, q3r}}};
+    Voyants_P = {{{p0w, p0r}, {p1w, p1r}, {p2w, p2r}, {p3w, p3r}}};
+    Inters_P = {{{ImD0fermé, ImD0ouvert},
+                 {ImD1fermé, ImD1ouvert},
+                 {ImD2fermé, ImD2ouvert},
+                 {ImD3fermé, ImD3ouvert}}};
 
     const QFont sans = defaultFont();
     const QFont sansBold = makeFont(Face::Sans, 8.25, FontStyle::Bold);
@@ -186,14 +221,26 @@ void Banc_sim::setupTabOrder()
     Picture1->setFocus();
 }
 
-void Banc_sim::setupMenus()
+void Banc_sim::setupTimers()
 {
-    fr = menuBar()->addMenu("Fichier");
-    fr->setObjectName("fr");
-    ferm = fr->addAction("Fermer cette fenêtre");
-    ferm->setObjectName("ferm");
-    hlp = menuBar()->addAction("Aide");
-    hlp->setObjectName("hlp");
-    app = menuBar()->addAction("à propos");
-    app->setObjectName("app");
+    Timer1 = new Timer(this);
+    Timer2 = new Timer(this);
+    Timer3 = new Timer(this);
+    Timer4 = new Timer(this);
+    Timer1->setObjectName("Timer1");
+    Timer2->setObjectName("Timer2");
+    Timer3->setObjectName("Timer3");
+    Timer4->setObjectName("Timer4");
+    // Laid out enabled with an interval of 0: no tick before Form_Load.
+    for (Timer *t : {Timer1, Timer2, Timer3, Timer4})
+        t->setEnabled(true);
+}
+
+// Places the window so that its client area (below the menu bar) has its
+// top-left corner at the fixed screen place, at its fixed size.
+void Banc_sim::placeWindow()
+{
+    const QRect inside = pixels(QRect(1155, 1260, 9540, 6525));
+    const int bar = menuBar()->sizeHint().height();
+    setGeometry(inside.x(), inside.y() - bar, inside.width(), inside.height() + bar);
 }

@@ -1,8 +1,10 @@
+// The menu bar and its items.
 #include "panel/Banc_sim.h"
 
 #include "help/Aid_Cpt.h"
 #include "help/Inform.h"
 
+#include <QMenuBar>
 #include <QMetaObject>
 
 // The menu items work at any time, also while CE is 1: they touch no state.
@@ -36,4 +38,16 @@ void Banc_sim::Fenetre_secondaire_cachee()
             Termine();
         },
         Qt::QueuedConnection);
+}
+
+void Banc_sim::setupMenus()
+{
+    fr = menuBar()->addMenu("Fichier");
+    fr->setObjectName("fr");
+    ferm = fr->addAction("Fermer cette fenêtre");
+    ferm->setObjectName("ferm");
+    hlp = menuBar()->addAction("Aide");
+    hlp->setObjectName("hlp");
+    app = menuBar()->addAction("à propos");
+    app->setObjectName("app");
 }

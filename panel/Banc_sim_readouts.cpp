@@ -1,5 +1,5 @@
 // The value's read-outs: output LEDs, bit labels, decimal value, and the
-// seven-segment hexadecimal digit.
+// seven-segment hexadecimal digit; and the drawing of a pair of pictures.
 #include "panel/Banc_sim.h"
 
 #include "platform/Picture.h"
@@ -9,20 +9,18 @@
 
 void Banc_sim::Sorties(int v)
 {
-    const std::array<std::pair<Picture *, Picture *>, 4> leds = {
-        {{q0w, q0r}, {q1w, q1r}, {q2w, q2r}, {q3w, q3r}}};
-    for (int bit = 0; bit < 4; ++bit) {
-        const auto [blanc, rouge] = leds[bit];
-        if (v >> bit & 1)
-            Montre(rouge, blanc);
-        else
-            Montre(blanc, rouge);
-    }
-    Lab1->setText(QString::number(v >> 3 & 1));
-    Lab2->setText(QString::number(v >> 2 & 1));
-    Lab3->setText(QString::number(v >> 1 & 1));
-    Lab4->setText(QString::number(v & 1));
+    Affiche_sorties(v);
     H_dec->setText(QString::number(v));
+}
+
+void Banc_sim::Affiche_sorties(int v)
+{
+    const std::array<QLabel *, 4> labels = {Lab4, Lab3, Lab2, Lab1};
+    for (int bit = 0; bit < 4; ++bit) {
+        const int niveau = v >> bit & 1;
+        Montre(Voyants_Q[bit], niveau);
+        labels[bit]->setText(QString::number(niveau));
+    }
 }
 
 void Banc_sim::Sorties_0() { Sorties(0); }
@@ -96,3 +94,17 @@ void Banc_sim::Chiffre_C() { Chiffre(12); }
 void Banc_sim::Chiffre_D() { Chiffre(13); }
 void Banc_sim::Chiffre_E() { Chiffre(14); }
 void Banc_sim::Chiffre_F() { Chiffre(15); }
+
+void Banc_sim::Montre(Picture *visible, Picture *cachee)
+{
+    cachee->setVisible(false);
+    visible->setVisible(true);
+}
+
+void Banc_sim::Montre(const Paire_niveau &paire, int niveau)
+{
+    if (niveau == 1)
+        Montre(paire.un, paire.zero);
+    else
+        Montre(paire.zero, paire.un);
+}
