@@ -14,12 +14,6 @@ namespace {
 
 const char *const options[] = {"man", "Hz1", "Hz2", "Hz5", "Hz10"};
 
-void pulse(PanelFixture &f)
-{
-    f.click("hw");
-    f.advance(400);
-}
-
 bool selected(const PanelFixture &f, const char *name)
 {
     return qobject_cast<OptionButton *>(f.control(name))->Value();
@@ -104,12 +98,12 @@ void tst_Clock::countStep()
     QFETCH(QString, leds);
     PanelFixture f;
     for (int i = 0; i < stepsUpFirst; ++i)
-        pulse(f);
+        f.pulse();
     if (down)
         f.click("upr");
     QCOMPARE(f.caption("Lab_n"), lineBefore);
 
-    pulse(f);
+    f.pulse();
 
     QCOMPARE(f.banc->Valeur_n, value);
     QCOMPARE(f.caption("Lab_n"), line);
@@ -459,7 +453,7 @@ void tst_Clock::directionSwitch()
 {
     PanelFixture f;
     for (int i = 0; i < 5; ++i)
-        pulse(f);
+        f.pulse();
     QCOMPARE(f.caption("comptage"), QString("Comptage"));
     QCOMPARE(f.caption("decomptage"), QString("Décomptage"));
 
@@ -472,7 +466,7 @@ void tst_Clock::directionSwitch()
                      {"upr", "upw", "comptage", "decomptage", "Sens_comptage"}),
              QStringList());
     QCOMPARE(f.caption("Lab_n"), QString("5 compte"));
-    pulse(f);
+    f.pulse();
     QCOMPARE(f.caption("Lab_n"), QString("4 décompte"));
     QVERIFY(f.readoutsShow(4));
 
@@ -484,7 +478,7 @@ void tst_Clock::directionSwitch()
     QCOMPARE(outside(changed(before, look(f)),
                      {"upr", "upw", "comptage", "decomptage", "Sens_comptage"}),
              QStringList());
-    pulse(f);
+    f.pulse();
     QCOMPARE(f.caption("Lab_n"), QString("5 compte"));
     QVERIFY(f.boxes.isEmpty());
 }

@@ -79,7 +79,7 @@ void tst_LoadReset::load()
     QFETCH(QString, word);
     QFETCH(int, value);
     PanelFixture f;
-    step(f);
+    f.pulse();
     setPresets(f, word);
     const QString shownPreset = f.caption("Lab_P");
 
@@ -102,7 +102,7 @@ void tst_LoadReset::load()
     QVERIFY(!f.banc->Timer3->isRunning());
     QCOMPARE(f.banc->Phase_PL_MR, 0);
 
-    step(f);
+    f.pulse();
     const int next = (value + 1) % 16;
     QCOMPARE(valueLook(f), look(next));
     QCOMPARE(f.caption("Lab_n"), QString("%1 compte").arg(next));
@@ -112,9 +112,9 @@ void tst_LoadReset::loadAfterReset()
 {
     PanelFixture f;
     setPresets(f, "0110");
-    pulse(f, "mrw");
+    f.pulse("mrw");
     QCOMPARE(f.digit(), QString(" "));
-    pulse(f, "plw");
+    f.pulse("plw");
     QCOMPARE(valueLook(f), look(6));
     QCOMPARE(presetLeds(f), QString("0000"));
     QCOMPARE(switchesDrawn(f), QString("0110"));
@@ -193,7 +193,7 @@ void tst_LoadReset::twoClicksGiveOnePulse()
     QVERIFY(!f.banc->Timer3->isRunning() && !f.banc->Timer4->isRunning());
 
     // No second pulse follows: a step and a new preset stay as they are.
-    step(f);
+    f.pulse();
     f.click(closedSwitch(3));
     f.advance(1000);
     QCOMPARE(valueLook(f), look(afterStep));
@@ -203,9 +203,9 @@ void tst_LoadReset::resetWritesItsReadOutsAndLeavesTheRest()
 {
     PanelFixture f;
     setPresets(f, "0110");
-    pulse(f, "plw");
+    f.pulse("plw");
     f.click("upr");
-    step(f); // 5, counting down
+    f.pulse(); // 5, counting down
     QCOMPARE(valueLook(f), look(5));
 
     // What the reset writes; everything else in the snapshot must stay.
@@ -250,8 +250,8 @@ void tst_LoadReset::resetActsOnEveryTick()
     QFETCH(QString, countLine);
     PanelFixture f;
     setPresets(f, "1000");
-    pulse(f, "plw");
-    step(f); // 9, with P3's LED red
+    f.pulse("plw");
+    f.pulse(); // 9, with P3's LED red
     if (clockLead > 0) {
         f.click("hw");
         f.advance(clockLead);
@@ -311,7 +311,7 @@ void tst_LoadReset::resetDuringAManualPulse()
     QFETCH(QString, countLine);
     PanelFixture f;
     setPresets(f, "0101");
-    pulse(f, "plw");
+    f.pulse("plw");
     if (down)
         f.click("upr");
     // The pulse's step comes after both reset ticks, so it counts from 0.
@@ -403,7 +403,7 @@ void tst_LoadReset::overlappingPulses()
     QFETCH(Expects, expects);
     PanelFixture f;
     for (int i = 0; i < 3; ++i)
-        step(f);
+        f.pulse();
     setPresets(f, "0110");
 
     // Every millisecond against the expected state, so that a change too

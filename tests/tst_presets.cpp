@@ -47,7 +47,7 @@ void tst_Presets::presetWords()
     PanelFixture f;
     // The counter at 3, so that a preset leaking into it would show.
     for (int i = 0; i < 3; ++i)
-        step(f);
+        f.pulse();
     const QString counter = counterLook(f);
 
     QStringList shownBefore = {f.caption("Lab_P")};
@@ -125,7 +125,7 @@ void tst_Presets::resetWhitensTheLedsAndTheNextClickRedrawsOne()
 {
     PanelFixture f;
     f.click(closedSwitch(0));
-    pulse(f, "mrw");
+    f.pulse("mrw");
     QCOMPARE(presetLeds(f), QString("0000"));
     QCOMPARE(switchesDrawn(f), QString("0001"));
     QCOMPARE(presetLevels(f), QString("0001"));

@@ -26,20 +26,13 @@ const QStringList ledPictures = {"q0w", "q0r", "q1w", "q1r", "q2w", "q2r", "q3w"
 const QStringList bitLabels = {"Lab1", "Lab2", "Lab3", "Lab4"};
 const QStringList segments = {"a3", "b3", "c3", "d3", "e3", "f3", "g3"};
 
-// One clock pulse by hand, to its end.
-void pulse(PanelFixture &f)
-{
-    f.click("hw");
-    f.advance(400);
-}
-
 // Gives the panel a look of its own before a member runs: a few count steps
 // (so Valeur_n, Lab_n and every read-out hold `value`) and preset P1 set
 // (Lab_P "2", its LED red).
 void prepare(PanelFixture &f, int value)
 {
     for (int i = 0; i < (value == 0 ? 16 : value); ++i)
-        pulse(f);
+        f.pulse();
     f.click("ImD1fermé");
     QCOMPARE(f.banc->Valeur_n, value);
     QCOMPARE(f.caption("Lab_P"), QString("2"));
@@ -203,7 +196,7 @@ void tst_Readouts::everyValueByCountSteps()
     int expected = 0;
     for (int i = 0; i < 16; ++i) {
         expected = (expected + (down ? 15 : 1)) % 16;
-        pulse(f);
+        f.pulse();
         QVERIFY2(f.readoutsShow(expected),
                  qPrintable(QString("step %1: LEDs %2, bits %3, decimal %4, digit '%5'")
                                 .arg(i + 1)

@@ -43,6 +43,12 @@ void PanelFixture::click(const char *name)
     clickAt(w->parentWidget(), w->geometry().center());
 }
 
+void PanelFixture::pulse(const char *name)
+{
+    click(name);
+    advance(400);
+}
+
 void PanelFixture::clickAt(QWidget *container, QPoint point)
 {
     QWidget *target = container->childAt(point);

@@ -47,6 +47,8 @@ public:
     // A point of a container's coordinates.
     void clickAt(QWidget *container, QPoint point);
     void advance(int ms) { clock.advance(ms); }
+    // A click on a pulse switch (hw, plw or mrw) and its two ticks.
+    void pulse(const char *name = "hw");
 
     QWidget *control(const char *name) const;
     bool shown(const char *name) const;

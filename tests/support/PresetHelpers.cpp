@@ -68,15 +68,3 @@ QString counterLook(const PanelFixture &f)
         .arg(b.Phase_CP)
         .arg(b.Phase_PL_MR);
 }
-
-void step(PanelFixture &f)
-{
-    f.click("hw");
-    f.advance(400);
-}
-
-void pulse(PanelFixture &f, const char *name)
-{
-    f.click(name);
-    f.advance(400);
-}

@@ -30,8 +30,3 @@ QString valueLook(const PanelFixture &f);
 // Everything of the counter a preset click must leave: the value look, the
 // count line, the clock switch, the timers and the tick counters.
 QString counterLook(const PanelFixture &f);
-
-// One manual clock pulse, to its end.
-void step(PanelFixture &f);
-// A click on plw or mrw and the pulse to its end.
-void pulse(PanelFixture &f, const char *name);
