@@ -25,6 +25,9 @@ const QString MessageCe =
     "Simquatre|Le circuit est invalidé. CE = 1.\r\nPour valider mettre CE à zéro";
 const char Hex[] = "0123456789AbCdEF";
 constexpr int EventsPerSeed = 2000;
+// SIMQUATRE_RANDOM_EVENTS=N asks for N events in all instead of these seeds,
+// in as many seeds as that takes, the last one shorter where need be.
+constexpr int DefaultSeeds = 20;
 // Where the preset switches and the preset LEDs start in the list of pairs.
 constexpr int PresetSwitches = 5;
 constexpr int PresetLeds = 9;
@@ -579,16 +582,35 @@ private slots:
 void tst_Random::randomEvents_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed = 1; seed <= 20; ++seed)
-        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    QTest::addColumn<int>("events");
+    qint64 total = qint64(DefaultSeeds) * EventsPerSeed;
+    if (qEnvironmentVariableIsSet("SIMQUATRE_RANDOM_EVENTS")) {
+        bool ok = false;
+        total = qEnvironmentVariable("SIMQUATRE_RANDOM_EVENTS").toLongLong(&ok);
+        if (!ok || total <= 0) {
+            // A row of no events, which fails and says why.
+            QTest::newRow("SIMQUATRE_RANDOM_EVENTS") << quint32(0) << 0;
+            return;
+        }
+    }
+    quint32 seed = 1;
+    for (qint64 left = total; left > 0; left -= EventsPerSeed, ++seed) {
+        const int events = int(std::min<qint64>(left, EventsPerSeed));
+        const QString name = events == EventsPerSeed
+                                 ? QString("seed %1").arg(seed)
+                                 : QString("seed %1, %2 events").arg(seed).arg(events);
+        QTest::newRow(qPrintable(name)) << seed << events;
+    }
 }
 
 void tst_Random::randomEvents()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, events);
+    QVERIFY2(events > 0, "SIMQUATRE_RANDOM_EVENTS must be a number of events above 0");
     RandomRun run(seed);
     QStringList recent;
-    for (int i = 0; i < EventsPerSeed; ++i) {
+    for (int i = 0; i < events; ++i) {
         recent << run.event();
         if (recent.size() > 6)
             recent.removeFirst();
