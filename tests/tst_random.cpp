@@ -570,6 +570,33 @@ QString RandomRun::event()
 
 } // namespace
 
+namespace {
+
+// The events asked for in all; 0 when SIMQUATRE_RANDOM_EVENTS is not a number
+// above 0.
+qint64 eventsAsked()
+{
+    if (!qEnvironmentVariableIsSet("SIMQUATRE_RANDOM_EVENTS"))
+        return qint64(DefaultSeeds) * EventsPerSeed;
+    bool ok = false;
+    const qint64 events = qEnvironmentVariable("SIMQUATRE_RANDOM_EVENTS").toLongLong(&ok);
+    return ok && events > 0 ? events : 0;
+}
+
+// Qt Test gives a test function five minutes, all its rows together. A longer
+// run gets the time per event that the default one has, unless
+// QTEST_FUNCTION_TIMEOUT says otherwise. Qt Test reads it before the first
+// test function, so it is set as the program starts.
+const bool longRunTimeout = [] {
+    const qint64 defaultEvents = qint64(DefaultSeeds) * EventsPerSeed;
+    const qint64 events = eventsAsked();
+    if (events <= defaultEvents || qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return false;
+    return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300'000 * events / defaultEvents));
+}();
+
+} // namespace
+
 class tst_Random final : public QObject
 {
     Q_OBJECT
@@ -583,15 +610,11 @@ void tst_Random::randomEvents_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("events");
-    qint64 total = qint64(DefaultSeeds) * EventsPerSeed;
-    if (qEnvironmentVariableIsSet("SIMQUATRE_RANDOM_EVENTS")) {
-        bool ok = false;
-        total = qEnvironmentVariable("SIMQUATRE_RANDOM_EVENTS").toLongLong(&ok);
-        if (!ok || total <= 0) {
-            // A row of no events, which fails and says why.
-            QTest::newRow("SIMQUATRE_RANDOM_EVENTS") << quint32(0) << 0;
-            return;
-        }
+    const qint64 total = eventsAsked();
+    if (total == 0) {
+        // A row of no events, which fails and says why.
+        QTest::newRow("SIMQUATRE_RANDOM_EVENTS") << quint32(0) << 0;
+        return;
     }
     quint32 seed = 1;
     for (qint64 left = total; left > 0; left -= EventsPerSeed, ++seed) {
