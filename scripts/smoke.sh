@@ -2,15 +2,19 @@
 # Starts the real program on a virtual X display and checks that its main
 # window maps at its place with its title, that it draws the panel, and that
 # "Quitter" ends the program with exit code 0. The build folder is build/ or
-# the first argument.
+# the first argument. Installs the packages and builds the folder first,
+# unless SIMQUATRE_PREPARED is set (scripts/test.sh sets it once it has done
+# both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The title has an accent: the program and the X tools must agree on UTF-8,
 # also on a machine whose environment sets no locale.
 export LC_ALL=C.UTF-8
 dir=${1:-build}
-bash scripts/deps.sh xvfb x11-utils xdotool imagemagick
-bash scripts/build.sh "$dir"
+if [ -z "${SIMQUATRE_PREPARED:-}" ]; then
+    bash scripts/deps.sh xvfb x11-utils xdotool imagemagick
+    bash scripts/build.sh "$dir"
+fi
 
 title="Compteur/décompteur"
 # The client area, below the menu bar, in screen pixels.

@@ -26,6 +26,9 @@ const QString MessageCe =
     "Simquatre|Le circuit est invalidé. CE = 1.\r\nPour valider mettre CE à zéro";
 const char Hex[] = "0123456789AbCdEF";
 constexpr int EventsPerSeed = 2000;
+// SIMQUATRE_RANDOM_EVENTS=N asks for N events in all instead of these seeds,
+// in as many seeds as that takes, the last one shorter where need be.
+constexpr int DefaultSeeds = 20;
 // Where the preset switches and the preset LEDs start in the list of pairs.
 constexpr int PresetSwitches = 5;
 constexpr int PresetLeds = 9;
@@ -567,6 +570,33 @@ QString RandomRun::event()
 
 } // namespace
 
+namespace {
+
+// The events asked for in all; 0 when SIMQUATRE_RANDOM_EVENTS is not a number
+// above 0.
+qint64 eventsAsked()
+{
+    if (!qEnvironmentVariableIsSet("SIMQUATRE_RANDOM_EVENTS"))
+        return qint64(DefaultSeeds) * EventsPerSeed;
+    bool ok = false;
+    const qint64 events = qEnvironmentVariable("SIMQUATRE_RANDOM_EVENTS").toLongLong(&ok);
+    return ok && events > 0 ? events : 0;
+}
+
+// Qt Test gives a test function five minutes, all its rows together. A longer
+// run gets the time per event that the default one has, unless
+// QTEST_FUNCTION_TIMEOUT says otherwise. Qt Test reads it before the first
+// test function, so it is set as the program starts.
+const bool longRunTimeout = [] {
+    const qint64 defaultEvents = qint64(DefaultSeeds) * EventsPerSeed;
+    const qint64 events = eventsAsked();
+    if (events <= defaultEvents || qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return false;
+    return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300'000 * events / defaultEvents));
+}();
+
+} // namespace
+
 class tst_Random final : public QObject
 {
     Q_OBJECT
@@ -579,16 +609,31 @@ private slots:
 void tst_Random::randomEvents_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed = 1; seed <= 20; ++seed)
-        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    QTest::addColumn<int>("events");
+    const qint64 total = eventsAsked();
+    if (total == 0) {
+        // A row of no events, which fails and says why.
+        QTest::newRow("SIMQUATRE_RANDOM_EVENTS") << quint32(0) << 0;
+        return;
+    }
+    quint32 seed = 1;
+    for (qint64 left = total; left > 0; left -= EventsPerSeed, ++seed) {
+        const int events = int(std::min<qint64>(left, EventsPerSeed));
+        const QString name = events == EventsPerSeed
+                                 ? QString("seed %1").arg(seed)
+                                 : QString("seed %1, %2 events").arg(seed).arg(events);
+        QTest::newRow(qPrintable(name)) << seed << events;
+    }
 }
 
 void tst_Random::randomEvents()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, events);
+    QVERIFY2(events > 0, "SIMQUATRE_RANDOM_EVENTS must be a number of events above 0");
     RandomRun run(seed);
     QStringList recent;
-    for (int i = 0; i < EventsPerSeed; ++i) {
+    for (int i = 0; i < events; ++i) {
         recent << run.event();
         if (recent.size() > 6)
             recent.removeFirst();
