@@ -41,9 +41,8 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
                        defaultFont(), centre);
     Label8 = etiquette(carte, "Label8", QRect(360, 720, 4335, 255), QString(), defaultFont(),
                        Qt::AlignLeft);
-    Label4 =
-        etiquette(carte, "Label4", QRect(360, 960, 4335, 495), "Réalisé avec Visual Basic 6 - 2001",
-                  makeFont(Face::Serif, 12, FontStyle::BoldItalic), centre);
+    Label4 = etiquette(carte, "Label4", QRect(360, 960, 4335, 495), "Réalisé en C++ avec Qt - 2001",
+                       makeFont(Face::Serif, 12, FontStyle::BoldItalic), centre);
     Label3 = etiquette(carte, "Label3", QRect(360, 1440, 4335, 255), QString(), defaultFont(),
                        Qt::AlignLeft);
     Label7 = etiquette(carte, "Label7", QRect(360, 1740, 4335, 405), "Les auteurs de Simquatre",

@@ -432,7 +432,7 @@ void tst_Help::aboutLabels()
     QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
              qPrintable(label->text()));
     if (name == "Label4")
-        QVERIFY(label->text().contains("2001"));
+        QCOMPARE(label->text(), QString("Réalisé en C++ avec Qt - 2001"));
 }
 
 // "OK" hides the window where the user left it; the close box unloads it and
