@@ -53,6 +53,9 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
     Label6 =
         etiquette(carte, "Label6", QRect(360, 2760, 4335, 255), QString(), defaultFont(), centre);
     Command1 = makeButton(carte, "Command1", QRect(1950, 2670, 1215, 495), "OK", defaultFont());
+    // A command button keeps the system's button face: the card's colour
+    // would otherwise reach it through the palette.
+    setBackColour(Command1, SystemColour::ButtonFace);
     Command1->raise();
 
     setTabOrder(Picture1, Command1);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -89,6 +90,29 @@ bool isAddress(const QString &s)
 
 QRect inParent(const QWidget *w) { return w->geometry(); }
 
+// The button as it is painted on screen.
+QImage buttonImage(QWidget *button)
+{
+    return button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor commonestColour(const QImage &image)
+{
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            best = it.key();
+            most = it.value();
+        }
+    }
+    return QColor(best);
+}
+
 } // namespace
 
 class tst_Help final : public QObject
@@ -112,6 +136,7 @@ private slots:
     void aboutLabels_data();
     void aboutLabels();
     void aboutShowAgainAndCloseBox();
+    void aboutOkHasTheButtonFace();
 
     void controlsKeepTheirPlaceWhenEnlarged();
 };
@@ -459,6 +484,34 @@ void tst_Help::aboutShowAgainAndCloseBox()
     QVERIFY(Inform::instance());
     QCOMPARE(Inform::instance()->geometry(), QRect(41, 39, 345, 224));
     QCOMPARE(Inform::instance()->Label1->text(), QString("HEF 4516 B"));
+}
+
+// The about window's "OK" lies on the orange card but is painted as the help
+// window's "OK" is: in the system's grey button face, with no orange at all,
+// not even at its corners.
+void tst_Help::aboutOkHasTheButtonFace()
+{
+    Aid_Cpt::Show();
+    Inform::Show();
+    const QImage help = buttonImage(Aid_Cpt::instance()->Command1);
+    const QImage about = buttonImage(Inform::instance()->Command1);
+    const QColor card(255, 192, 128);
+    for (int y = 0; y < about.height(); ++y) {
+        for (int x = 0; x < about.width(); ++x) {
+            const QColor c = about.pixelColor(x, y);
+            QVERIFY2(c != card, qPrintable(QString("card orange at %1,%2").arg(x).arg(y)));
+            // Grey: the button face and its lighter and darker shades, the
+            // black caption and its anti-aliasing.
+            const int spread =
+                qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue()));
+            QVERIFY2(spread <= 16, qPrintable(QString("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(about.pixelColor(0, 0), toQColor(SystemColour::ButtonFace));
+    QCOMPARE(about.pixelColor(0, 0), help.pixelColor(0, 0));
+    // The same outline and the same face halfway down its left edge.
+    QCOMPARE(commonestColour(about), commonestColour(help));
+    QCOMPARE(about.pixelColor(4, about.height() / 2), help.pixelColor(4, help.height() / 2));
 }
 
 void tst_Help::controlsKeepTheirPlaceWhenEnlarged()
