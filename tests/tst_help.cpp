@@ -137,6 +137,7 @@ private slots:
     void aboutLabels();
     void aboutShowAgainAndCloseBox();
     void aboutOkHasTheButtonFace();
+    void aboutIconIsDrawnOnce();
 
     void controlsKeepTheirPlaceWhenEnlarged();
 };
@@ -512,6 +513,20 @@ void tst_Help::aboutOkHasTheButtonFace()
     // The same outline and the same face halfway down its left edge.
     QCOMPARE(commonestColour(about), commonestColour(help));
     QCOMPARE(about.pixelColor(4, about.height() / 2), help.pixelColor(4, help.height() / 2));
+}
+
+// Every about window, also one made anew after a close, shows the one France
+// icon of the program rather than a copy drawn for it.
+void tst_Help::aboutIconIsDrawnOnce()
+{
+    const qint64 icon = Artwork::franceIcon().cacheKey();
+    QCOMPARE(Artwork::franceIcon().cacheKey(), icon);
+    Inform::Show();
+    QCOMPARE(Inform::instance()->windowIcon().cacheKey(), icon);
+    QVERIFY(Inform::instance()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Inform::Show();
+    QCOMPARE(Inform::instance()->windowIcon().cacheKey(), icon);
 }
 
 void tst_Help::controlsKeepTheirPlaceWhenEnlarged()
