@@ -117,13 +117,6 @@ void Aid_Cpt::Command1_Click()
         banc->show();
 }
 
-void Aid_Cpt::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (Banc_sim *banc = Banc_sim::instance())
-        banc->Fenetre_secondaire_cachee();
-}
-
 void Aid_Cpt::closeEvent(QCloseEvent *event)
 {
     // Unloaded: the next Show builds a new window, even before this one is

@@ -25,7 +25,6 @@ public:
     TextBox *Text1;
 
 protected:
-    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "help/Inform.h"
 
 #include "assets/Artwork.h"
-#include "panel/Banc_sim.h"
 #include "platform/Controls.h"
 #include "platform/Look.h"
 
@@ -80,13 +79,6 @@ void Inform::Show()
 Inform *Inform::instance() { return theInstance; }
 
 void Inform::Command1_Click() { hide(); }
-
-void Inform::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (Banc_sim *banc = Banc_sim::instance())
-        banc->Fenetre_secondaire_cachee();
-}
 
 void Inform::closeEvent(QCloseEvent *event)
 {

@@ -31,7 +31,6 @@ public:
     QPushButton *Command1;
 
 protected:
-    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -115,9 +115,6 @@ public:
 
     // Ends the program at once, with every window: no further tick runs.
     void Termine();
-    // A help or about window was hidden or closed: if no window of the
-    // program is left on screen, the program ends.
-    void Fenetre_secondaire_cachee();
 
     // ---- Controls ----
     QLabel *Label3;
