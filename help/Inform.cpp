@@ -4,12 +4,9 @@
 #include "platform/Controls.h"
 #include "platform/Look.h"
 
-#include <QCloseEvent>
-#include <QPointer>
-
 namespace {
 
-QPointer<Inform> theInstance;
+QPointer<SingleWindow> loaded;
 
 constexpr quint32 Carte = 0x0080C0FF; // the card's light orange
 
@@ -21,10 +18,9 @@ QLabel *etiquette(QWidget *carte, const char *name, QRect place, const QString &
 
 } // namespace
 
-Inform::Inform() : QWidget(nullptr, Qt::Window)
+Inform::Inform() : SingleWindow(loaded, Qt::Window)
 {
     setObjectName("Inform");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Info");
     setWindowIcon(Artwork::franceIcon());
     setFont(defaultFont());
@@ -64,26 +60,11 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
     setGeometry(pixels(QRect(615, 585, 5175, 3360)));
 }
 
-void Inform::Show()
+Inform *Inform::Show()
 {
-    if (!theInstance)
-        theInstance = new Inform;
-    if (theInstance->isVisible()) {
-        // Already open, perhaps behind another window: bring it up.
-        theInstance->raise();
-        theInstance->activateWindow();
-    }
-    theInstance->show();
+    return static_cast<Inform *>(showLoaded(loaded, []() -> SingleWindow * { return new Inform; }));
 }
 
-Inform *Inform::instance() { return theInstance; }
+Inform *Inform::instance() { return static_cast<Inform *>(loaded.data()); }
 
 void Inform::Command1_Click() { hide(); }
-
-void Inform::closeEvent(QCloseEvent *event)
-{
-    // Unloaded: the next Show builds a new window at its first place.
-    if (theInstance == this)
-        theInstance = nullptr;
-    QWidget::closeEvent(event);
-}
