@@ -1,6 +1,5 @@
 #include "help/Aid_Cpt.h"
 
-#include "panel/Banc_sim.h"
 #include "platform/Controls.h"
 #include "platform/Look.h"
 #include "platform/TextBox.h"
@@ -106,6 +105,5 @@ void Aid_Cpt::Remplit_aide()
 void Aid_Cpt::Command1_Click()
 {
     hide();
-    if (Banc_sim *banc = Banc_sim::instance())
-        banc->show();
+    emit okClicked();
 }

@@ -6,8 +6,8 @@ class QPushButton;
 class TextBox;
 
 // The help window: a fixed French text on how to work the panel, and "OK",
-// which brings the main window back. One instance, created on first Show;
-// "OK" hides it, a close with the close key unloads it.
+// which hides it and says so (the main window comes back on that). One
+// instance, created on first Show; a close with the close key unloads it.
 class Aid_Cpt final : public SingleWindow
 {
     Q_OBJECT

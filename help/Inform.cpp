@@ -67,4 +67,8 @@ Inform *Inform::Show()
 
 Inform *Inform::instance() { return static_cast<Inform *>(loaded.data()); }
 
-void Inform::Command1_Click() { hide(); }
+void Inform::Command1_Click()
+{
+    hide();
+    emit okClicked();
+}

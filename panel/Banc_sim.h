@@ -23,9 +23,6 @@ public:
     explicit Banc_sim(QWidget *parent = nullptr);
     ~Banc_sim() override;
 
-    // The one instance, or nullptr before it is created.
-    static Banc_sim *instance();
-
     // ---- State ----
     int Valeur_n = 0;
     int Sens_comptage = 1;

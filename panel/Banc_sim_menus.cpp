@@ -3,8 +3,19 @@
 #include "help/Aid_Cpt.h"
 #include "help/Inform.h"
 
+namespace {
+
+// The help window's "OK" brings the main window back. Shown windows may be
+// new ones (the first, or one made anew after a close): wire each, once.
+void Relie_aide(Aid_Cpt *aide, Banc_sim *banc)
+{
+    QObject::connect(aide, &Aid_Cpt::okClicked, banc, &QWidget::show, Qt::UniqueConnection);
+}
+
+} // namespace
+
 // The menu items work at any time, also while CE is 1: they touch no state.
-void Banc_sim::hlp_Click() { Aid_Cpt::Show(); }
+void Banc_sim::hlp_Click() { Relie_aide(Aid_Cpt::Show(), this); }
 
 void Banc_sim::app_Click() { Inform::Show(); }
 
@@ -13,5 +24,5 @@ void Banc_sim::app_Click() { Inform::Show(); }
 void Banc_sim::ferm_Click()
 {
     hide();
-    Aid_Cpt::Show();
+    Relie_aide(Aid_Cpt::Show(), this);
 }

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -138,6 +139,9 @@ private slots:
     void aboutShowAgainAndCloseBox();
     void aboutOkHasTheButtonFace();
     void aboutIconIsDrawnOnce();
+
+    void okHidesThenTellsOnce_data();
+    void okHidesThenTellsOnce();
 
     void controlsKeepTheirPlaceWhenEnlarged();
 };
@@ -527,6 +531,44 @@ void tst_Help::aboutIconIsDrawnOnce()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Inform::Show();
     QCOMPARE(Inform::instance()->windowIcon().cacheKey(), icon);
+}
+
+void tst_Help::okHidesThenTellsOnce_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::newRow("help") << false;
+    QTest::newRow("about") << true;
+}
+
+// Alone, with no main window: "OK" hides the window, then says so, once a
+// click; the window made anew after a close says so in the same way.
+void tst_Help::okHidesThenTellsOnce()
+{
+    QFETCH(bool, about);
+    auto show = [about]() -> SingleWindow * {
+        if (about)
+            return Inform::Show();
+        return Aid_Cpt::Show();
+    };
+    for (const char *window : {"first", "made anew"}) {
+        SingleWindow *w = show();
+        show();
+        auto *ok = w->findChild<QPushButton *>("Command1");
+        QVERIFY(ok);
+        QSignalSpy told(w, &SingleWindow::okClicked);
+        int hiddenWhenTold = 0;
+        connect(w, &SingleWindow::okClicked, this, [&] { hiddenWhenTold += w->isHidden(); });
+        for (int click = 1; click <= 2; ++click) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QVERIFY2(w->isHidden(), window);
+            QCOMPARE(told.count(), click);
+            QCOMPARE(hiddenWhenTold, click);
+            show();
+        }
+        QVERIFY(w->close());
+        QCOMPARE(told.count(), 2); // a close is no "OK"
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void tst_Help::controlsKeepTheirPlaceWhenEnlarged()

@@ -51,6 +51,30 @@ const Step boiteOuverte = [](PanelFixture &f) {
     box->show();
 };
 
+// How many connections a signal has (QObject tells its subclasses only).
+struct Connections : QObject
+{
+    static int of(const QObject *sender, const char *signal)
+    {
+        return (sender->*&Connections::receivers)(signal);
+    }
+};
+
+// Counts the Show events a widget receives.
+class ShowCounter final : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
 int windowsNamed(const QString &name)
 {
     int n = 0;
@@ -76,6 +100,8 @@ private slots:
     void clockCountsOn_data();
     void clockCountsOn();
     void fermerRoundTrip();
+    void helpOkWiredOnce_data();
+    void helpOkWiredOnce();
     void endsRatherThanRunningUnseen_data();
     void endsRatherThanRunningUnseen();
 };
@@ -214,6 +240,45 @@ void tst_Menus::fermerRoundTrip()
     QCOMPARE(f.snapshot(), hidden);
     f.advance(400);
     QCOMPARE(f.banc->Valeur_n, 15);
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void tst_Menus::helpOkWiredOnce_data()
+{
+    QTest::addColumn<QList<Step>>("before"); // then "Fermer cette fenêtre" and "OK"
+    QTest::newRow("first help window") << QList<Step>{};
+    QTest::newRow("help open") << QList<Step>{aide};
+    QTest::newRow("help shown three times") << QList<Step>{aide, aide, aide};
+    QTest::newRow("help OK") << QList<Step>{aide, aideOk};
+    QTest::newRow("help closed by key, opened anew") << QList<Step>{aide, aideFermee, aide};
+    QTest::newRow("hidden and back twice") << QList<Step>{fermer, aideOk, fermer, aideOk};
+    QTest::newRow("hidden, back, help closed") << QList<Step>{fermer, aideOk, aideFermee};
+}
+
+// However often the help window was shown, and whether it is the first one
+// or one made anew after a close, its "OK" is wired to the main window once:
+// one click, one return of the main window.
+void tst_Menus::helpOkWiredOnce()
+{
+    QFETCH(QList<Step>, before);
+    PanelFixture f;
+    for (const Step &step : before) {
+        step(f);
+        QCoreApplication::processEvents();
+    }
+    f.banc->ferm->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(f.banc->isHidden());
+    Aid_Cpt *aide = Aid_Cpt::instance();
+    QVERIFY(aide && aide->isVisible());
+    QCOMPARE(Connections::of(aide, SIGNAL(okClicked())), 1);
+
+    ShowCounter counter(f.banc.get());
+    QTest::mouseClick(aide->Command1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(aide->isHidden());
+    QVERIFY(f.banc->isVisible());
+    QCOMPARE(counter.shows, 1);
     QVERIFY(f.boxes.isEmpty());
 }
 
