@@ -1,6 +1,6 @@
 #include "help/Aid_Cpt.h"
 
-#include "platform/Controls.h"
+#include "help/OkButton.h"
 #include "platform/Look.h"
 #include "platform/TextBox.h"
 
@@ -15,14 +15,18 @@ Aid_Cpt::Aid_Cpt()
 {
     setObjectName("Aid_Cpt");
     setWindowTitle("Aide Compteur-Décompteur programmable");
-    // No icon of its own, not even the application's.
-    QPixmap none(16, 16);
-    none.fill(Qt::transparent);
-    setWindowIcon(QIcon(none));
+    // No icon of its own, not even the application's: a blank one, made once
+    // for every help window.
+    static const QIcon none = [] {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }();
+    setWindowIcon(none);
     setFont(defaultFont());
     setBackColour(this, SystemColour::ButtonFace);
 
-    Command1 = makeButton(this, "Command1", QRect(4350, 7500, 555, 465), "OK", defaultFont());
+    Command1 = makeOkButton(this, QRect(4350, 7500, 555, 465));
     Text1 = new TextBox(this, "Text1", QRect(60, 0, 9135, 7455));
     Text1->setFont(makeFont(Face::Sans, 9.75));
     setBackColour(Text1, 0x00C0FFFF);

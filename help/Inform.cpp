@@ -1,6 +1,7 @@
 #include "help/Inform.h"
 
 #include "assets/Artwork.h"
+#include "help/OkButton.h"
 #include "platform/Controls.h"
 #include "platform/Look.h"
 
@@ -47,7 +48,7 @@ Inform::Inform() : SingleWindow(loaded, Qt::Window)
                   makeFont(Face::Sans, 12, FontStyle::Italic), centre);
     Label6 =
         etiquette(carte, "Label6", QRect(360, 2760, 4335, 255), QString(), defaultFont(), centre);
-    Command1 = makeButton(carte, "Command1", QRect(1950, 2670, 1215, 495), "OK", defaultFont());
+    Command1 = makeOkButton(carte, QRect(1950, 2670, 1215, 495));
     // A command button keeps the system's button face: the card's colour
     // would otherwise reach it through the palette.
     setBackColour(Command1, SystemColour::ButtonFace);

@@ -14,8 +14,11 @@
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -114,6 +117,22 @@ QColor commonestColour(const QImage &image)
     return QColor(best);
 }
 
+// The program's style, noting the palette of each button face it paints.
+class FaceRecorder final : public QProxyStyle
+{
+public:
+    FaceRecorder() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    mutable QList<qint64> palettes;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            palettes << option->palette.cacheKey();
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 class tst_Help final : public QObject
@@ -142,6 +161,8 @@ private slots:
 
     void okHidesThenTellsOnce_data();
     void okHidesThenTellsOnce();
+    void okLooksTheSameToTheStyleInEveryWindow_data();
+    void okLooksTheSameToTheStyleInEveryWindow();
 
     void controlsKeepTheirPlaceWhenEnlarged();
 };
@@ -567,6 +588,27 @@ void tst_Help::okHidesThenTellsOnce()
         }
         QVERIFY(w->close());
         QCOMPARE(told.count(), 2); // a close is no "OK"
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void tst_Help::okLooksTheSameToTheStyleInEveryWindow_data() { okHidesThenTellsOnce_data(); }
+
+// The style keeps what it painted under the palette it was given: each window
+// made anew must give it the same one for its "OK", or each would leave one
+// more picture behind in the style's cache.
+void tst_Help::okLooksTheSameToTheStyleInEveryWindow()
+{
+    QFETCH(bool, about);
+    FaceRecorder style;
+    for (int window = 0; window < 3; ++window) {
+        SingleWindow *w = about ? static_cast<SingleWindow *>(Inform::Show()) : Aid_Cpt::Show();
+        auto *ok = w->findChild<QPushButton *>("Command1");
+        ok->setStyle(&style);
+        ok->grab();
+        QCOMPARE(style.palettes.size(), window + 1);
+        QCOMPARE(style.palettes.last(), style.palettes.first());
+        QVERIFY(w->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
