@@ -29,7 +29,8 @@ enum Numero {
 // Opaque RGB32 pictures; a null image for a number outside 1..16.
 const QImage &picture(int numero);
 
-// The France icon, 32 x 32 and 16 x 16, on a transparent ground.
+// The France icon, 32 x 32 and 16 x 16, on a transparent ground; drawn on
+// first use, every call returns the same shared icon.
 QIcon franceIcon();
 
 } // namespace Artwork

@@ -78,8 +78,13 @@ QImage france(int side)
 
 QIcon Artwork::franceIcon()
 {
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(france(32)));
-    icon.addPixmap(QPixmap::fromImage(france(16)));
+    // Drawn once and shared: each new about window asks for it again, and a
+    // fresh icon each time would stay in memory.
+    static const QIcon icon = [] {
+        QIcon drawn;
+        drawn.addPixmap(QPixmap::fromImage(france(32)));
+        drawn.addPixmap(QPixmap::fromImage(france(16)));
+        return drawn;
+    }();
     return icon;
 }

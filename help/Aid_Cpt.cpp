@@ -1,31 +1,32 @@
 #include "help/Aid_Cpt.h"
 
-#include "panel/Banc_sim.h"
-#include "platform/Controls.h"
+#include "help/OkButton.h"
 #include "platform/Look.h"
 #include "platform/TextBox.h"
 
-#include <QCloseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-QPointer<Aid_Cpt> theInstance;
+QPointer<SingleWindow> loaded;
 }
 
-Aid_Cpt::Aid_Cpt() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Aid_Cpt::Aid_Cpt()
+    : SingleWindow(loaded, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("Aid_Cpt");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Aide Compteur-Décompteur programmable");
-    // No icon of its own, not even the application's.
-    QPixmap none(16, 16);
-    none.fill(Qt::transparent);
-    setWindowIcon(QIcon(none));
+    // No icon of its own, not even the application's: a blank one, made once
+    // for every help window.
+    static const QIcon none = [] {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }();
+    setWindowIcon(none);
     setFont(defaultFont());
     setBackColour(this, SystemColour::ButtonFace);
 
-    Command1 = makeButton(this, "Command1", QRect(4350, 7500, 555, 465), "OK", defaultFont());
+    Command1 = makeOkButton(this, QRect(4350, 7500, 555, 465));
     Text1 = new TextBox(this, "Text1", QRect(60, 0, 9135, 7455));
     Text1->setFont(makeFont(Face::Sans, 9.75));
     setBackColour(Text1, 0x00C0FFFF);
@@ -37,21 +38,16 @@ Aid_Cpt::Aid_Cpt() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     setGeometry(pixels(QRect(1485, 870, 9225, 8010)));
 }
 
-void Aid_Cpt::Show()
+Aid_Cpt *Aid_Cpt::Show()
 {
-    if (!theInstance) {
-        theInstance = new Aid_Cpt;
-        theInstance->Form_Load();
-    }
-    if (theInstance->isVisible()) {
-        // Already open, perhaps behind another window: bring it up.
-        theInstance->raise();
-        theInstance->activateWindow();
-    }
-    theInstance->show();
+    return static_cast<Aid_Cpt *>(showLoaded(loaded, []() -> SingleWindow * {
+        auto *aide = new Aid_Cpt;
+        aide->Form_Load();
+        return aide;
+    }));
 }
 
-Aid_Cpt *Aid_Cpt::instance() { return theInstance; }
+Aid_Cpt *Aid_Cpt::instance() { return static_cast<Aid_Cpt *>(loaded.data()); }
 
 void Aid_Cpt::Form_Load()
 {
@@ -113,22 +109,5 @@ void Aid_Cpt::Remplit_aide()
 void Aid_Cpt::Command1_Click()
 {
     hide();
-    if (Banc_sim *banc = Banc_sim::instance())
-        banc->show();
-}
-
-void Aid_Cpt::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (Banc_sim *banc = Banc_sim::instance())
-        banc->Fenetre_secondaire_cachee();
-}
-
-void Aid_Cpt::closeEvent(QCloseEvent *event)
-{
-    // Unloaded: the next Show builds a new window, even before this one is
-    // deleted.
-    if (theInstance == this)
-        theInstance = nullptr;
-    QWidget::closeEvent(event);
+    emit okClicked();
 }

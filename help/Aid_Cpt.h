@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "help/SingleWindow.h"
 
 class QPushButton;
 class TextBox;
 
 // The help window: a fixed French text on how to work the panel, and "OK",
-// which brings the main window back. One instance, created on first Show;
-// "OK" hides it, a close with the close key unloads it.
-class Aid_Cpt final : public QWidget
+// which hides it and says so (the main window comes back on that). One
+// instance, created on first Show; a close with the close key unloads it.
+class Aid_Cpt final : public SingleWindow
 {
+    Q_OBJECT
+
 public:
-    // Creates and loads the window if needed, then shows it, modeless and
-    // without owner.
-    static void Show();
+    // Makes and loads the window if needed, then shows it; returns it.
+    static Aid_Cpt *Show();
     // The loaded window, or nullptr.
     static Aid_Cpt *instance();
 
@@ -23,10 +24,6 @@ public:
 
     QPushButton *Command1;
     TextBox *Text1;
-
-protected:
-    void hideEvent(QHideEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     Aid_Cpt();

@@ -1,16 +1,13 @@
 #include "help/Inform.h"
 
 #include "assets/Artwork.h"
-#include "panel/Banc_sim.h"
+#include "help/OkButton.h"
 #include "platform/Controls.h"
 #include "platform/Look.h"
 
-#include <QCloseEvent>
-#include <QPointer>
-
 namespace {
 
-QPointer<Inform> theInstance;
+QPointer<SingleWindow> loaded;
 
 constexpr quint32 Carte = 0x0080C0FF; // the card's light orange
 
@@ -22,10 +19,9 @@ QLabel *etiquette(QWidget *carte, const char *name, QRect place, const QString &
 
 } // namespace
 
-Inform::Inform() : QWidget(nullptr, Qt::Window)
+Inform::Inform() : SingleWindow(loaded, Qt::Window)
 {
     setObjectName("Inform");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Info");
     setWindowIcon(Artwork::franceIcon());
     setFont(defaultFont());
@@ -41,9 +37,8 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
                        defaultFont(), centre);
     Label8 = etiquette(carte, "Label8", QRect(360, 720, 4335, 255), QString(), defaultFont(),
                        Qt::AlignLeft);
-    Label4 =
-        etiquette(carte, "Label4", QRect(360, 960, 4335, 495), "Réalisé avec Visual Basic 6 - 2001",
-                  makeFont(Face::Serif, 12, FontStyle::BoldItalic), centre);
+    Label4 = etiquette(carte, "Label4", QRect(360, 960, 4335, 495), "Réalisé en C++ avec Qt - 2001",
+                       makeFont(Face::Serif, 12, FontStyle::BoldItalic), centre);
     Label3 = etiquette(carte, "Label3", QRect(360, 1440, 4335, 255), QString(), defaultFont(),
                        Qt::AlignLeft);
     Label7 = etiquette(carte, "Label7", QRect(360, 1740, 4335, 405), "Les auteurs de Simquatre",
@@ -53,7 +48,10 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
                   makeFont(Face::Sans, 12, FontStyle::Italic), centre);
     Label6 =
         etiquette(carte, "Label6", QRect(360, 2760, 4335, 255), QString(), defaultFont(), centre);
-    Command1 = makeButton(carte, "Command1", QRect(1950, 2670, 1215, 495), "OK", defaultFont());
+    Command1 = makeOkButton(carte, QRect(1950, 2670, 1215, 495));
+    // A command button keeps the system's button face: the card's colour
+    // would otherwise reach it through the palette.
+    setBackColour(Command1, SystemColour::ButtonFace);
     Command1->raise();
 
     setTabOrder(Picture1, Command1);
@@ -63,33 +61,15 @@ Inform::Inform() : QWidget(nullptr, Qt::Window)
     setGeometry(pixels(QRect(615, 585, 5175, 3360)));
 }
 
-void Inform::Show()
+Inform *Inform::Show()
 {
-    if (!theInstance)
-        theInstance = new Inform;
-    if (theInstance->isVisible()) {
-        // Already open, perhaps behind another window: bring it up.
-        theInstance->raise();
-        theInstance->activateWindow();
-    }
-    theInstance->show();
+    return static_cast<Inform *>(showLoaded(loaded, []() -> SingleWindow * { return new Inform; }));
 }
 
-Inform *Inform::instance() { return theInstance; }
+Inform *Inform::instance() { return static_cast<Inform *>(loaded.data()); }
 
-void Inform::Command1_Click() { hide(); }
-
-void Inform::hideEvent(QHideEvent *event)
+void Inform::Command1_Click()
 {
-    QWidget::hideEvent(event);
-    if (Banc_sim *banc = Banc_sim::instance())
-        banc->Fenetre_secondaire_cachee();
-}
-
-void Inform::closeEvent(QCloseEvent *event)
-{
-    // Unloaded: the next Show builds a new window at its first place.
-    if (theInstance == this)
-        theInstance = nullptr;
-    QWidget::closeEvent(event);
+    hide();
+    emit okClicked();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "help/SingleWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -9,11 +9,13 @@ class PictureBox;
 // The about window: the chip's name, a credits line and the authors, on a
 // light orange card. One instance, created on first Show; "OK" hides it, a
 // close unloads it.
-class Inform final : public QWidget
+class Inform final : public SingleWindow
 {
+    Q_OBJECT
+
 public:
-    // Creates the window if needed, then shows it, modeless and without owner.
-    static void Show();
+    // Makes the window if needed, then shows it; returns it.
+    static Inform *Show();
     // The loaded window, or nullptr.
     static Inform *instance();
 
@@ -29,10 +31,6 @@ public:
     QLabel *Label5;
     QLabel *Label6;
     QPushButton *Command1;
-
-protected:
-    void hideEvent(QHideEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     Inform();

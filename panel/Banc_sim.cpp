@@ -11,13 +11,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-namespace {
-Banc_sim *theInstance = nullptr;
-}
-
 Banc_sim::Banc_sim(QWidget *parent) : QMainWindow(parent)
 {
-    theInstance = this;
     setupWindow();
     setupRightColumn();
     setupDigit();
@@ -31,13 +26,7 @@ Banc_sim::Banc_sim(QWidget *parent) : QMainWindow(parent)
     Form_Load();
 }
 
-Banc_sim::~Banc_sim()
-{
-    if (theInstance == this)
-        theInstance = nullptr;
-}
-
-Banc_sim *Banc_sim::instance() { return theInstance; }
+Banc_sim::~Banc_sim() = default;
 
 void Banc_sim::connectHandlers()
 {

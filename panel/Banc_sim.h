@@ -35,9 +35,6 @@ public:
     explicit Banc_sim(QWidget *parent = nullptr);
     ~Banc_sim() override;
 
-    // The one instance, or nullptr before it is created.
-    static Banc_sim *instance();
-
     // ---- State ----
     int Valeur_n = 0;
     int Sens_comptage = 1;
@@ -127,9 +124,6 @@ public:
 
     // Ends the program at once, with every window: no further tick runs.
     void Termine();
-    // A help or about window was hidden or closed: if no window of the
-    // program is left on screen, the program ends.
-    void Fenetre_secondaire_cachee();
 
     // ---- Controls ----
     QLabel *Label3;

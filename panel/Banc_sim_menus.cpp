@@ -5,10 +5,20 @@
 #include "help/Inform.h"
 
 #include <QMenuBar>
-#include <QMetaObject>
+
+namespace {
+
+// The help window's "OK" brings the main window back. Shown windows may be
+// new ones (the first, or one made anew after a close): wire each, once.
+void Relie_aide(Aid_Cpt *aide, Banc_sim *banc)
+{
+    QObject::connect(aide, &Aid_Cpt::okClicked, banc, &QWidget::show, Qt::UniqueConnection);
+}
+
+} // namespace
 
 // The menu items work at any time, also while CE is 1: they touch no state.
-void Banc_sim::hlp_Click() { Aid_Cpt::Show(); }
+void Banc_sim::hlp_Click() { Relie_aide(Aid_Cpt::Show(), this); }
 
 void Banc_sim::app_Click() { Inform::Show(); }
 
@@ -17,27 +27,7 @@ void Banc_sim::app_Click() { Inform::Show(); }
 void Banc_sim::ferm_Click()
 {
     hide();
-    Aid_Cpt::Show();
-}
-
-void Banc_sim::Fenetre_secondaire_cachee()
-{
-    // Looked at once the current event is over: the help window's "OK" hides
-    // the help window before it shows this one again.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isVisible())
-                return;
-            const Aid_Cpt *aide = Aid_Cpt::instance();
-            const Inform *info = Inform::instance();
-            if ((aide && aide->isVisible()) || (info && info->isVisible()))
-                return;
-            // Nothing of the program is left on screen: end it rather than
-            // run on unseen.
-            Termine();
-        },
-        Qt::QueuedConnection);
+    Relie_aide(Aid_Cpt::Show(), this);
 }
 
 void Banc_sim::setupMenus()

@@ -49,4 +49,5 @@ fi
   "$bin/bench_idle" 10
   "$bin/bench_clock" 300 30 build-bench/clock-steps.csv
   "$bin/bench_click" 1000
+  "$bin/bench_about" 200
 } 2> >(grep -v -e 'propagateSizeHints' >&2) | tee build-bench/bench-results.md

@@ -12,8 +12,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -89,6 +94,45 @@ bool isAddress(const QString &s)
 
 QRect inParent(const QWidget *w) { return w->geometry(); }
 
+// The button as it is painted on screen.
+QImage buttonImage(QWidget *button)
+{
+    return button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor commonestColour(const QImage &image)
+{
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            best = it.key();
+            most = it.value();
+        }
+    }
+    return QColor(best);
+}
+
+// The program's style, noting the palette of each button face it paints.
+class FaceRecorder final : public QProxyStyle
+{
+public:
+    FaceRecorder() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    mutable QList<qint64> palettes;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            palettes << option->palette.cacheKey();
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 class tst_Help final : public QObject
@@ -112,6 +156,13 @@ private slots:
     void aboutLabels_data();
     void aboutLabels();
     void aboutShowAgainAndCloseBox();
+    void aboutOkHasTheButtonFace();
+    void aboutIconIsDrawnOnce();
+
+    void okHidesThenTellsOnce_data();
+    void okHidesThenTellsOnce();
+    void okLooksTheSameToTheStyleInEveryWindow_data();
+    void okLooksTheSameToTheStyleInEveryWindow();
 
     void controlsKeepTheirPlaceWhenEnlarged();
 };
@@ -432,7 +483,7 @@ void tst_Help::aboutLabels()
     QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
              qPrintable(label->text()));
     if (name == "Label4")
-        QVERIFY(label->text().contains("2001"));
+        QCOMPARE(label->text(), QString("Réalisé en C++ avec Qt - 2001"));
 }
 
 // "OK" hides the window where the user left it; the close box unloads it and
@@ -459,6 +510,107 @@ void tst_Help::aboutShowAgainAndCloseBox()
     QVERIFY(Inform::instance());
     QCOMPARE(Inform::instance()->geometry(), QRect(41, 39, 345, 224));
     QCOMPARE(Inform::instance()->Label1->text(), QString("HEF 4516 B"));
+}
+
+// The about window's "OK" lies on the orange card but is painted as the help
+// window's "OK" is: in the system's grey button face, with no orange at all,
+// not even at its corners.
+void tst_Help::aboutOkHasTheButtonFace()
+{
+    Aid_Cpt::Show();
+    Inform::Show();
+    const QImage help = buttonImage(Aid_Cpt::instance()->Command1);
+    const QImage about = buttonImage(Inform::instance()->Command1);
+    const QColor card(255, 192, 128);
+    for (int y = 0; y < about.height(); ++y) {
+        for (int x = 0; x < about.width(); ++x) {
+            const QColor c = about.pixelColor(x, y);
+            QVERIFY2(c != card, qPrintable(QString("card orange at %1,%2").arg(x).arg(y)));
+            // Grey: the button face and its lighter and darker shades, the
+            // black caption and its anti-aliasing.
+            const int spread =
+                qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue()));
+            QVERIFY2(spread <= 16, qPrintable(QString("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(about.pixelColor(0, 0), toQColor(SystemColour::ButtonFace));
+    QCOMPARE(about.pixelColor(0, 0), help.pixelColor(0, 0));
+    // The same outline and the same face halfway down its left edge.
+    QCOMPARE(commonestColour(about), commonestColour(help));
+    QCOMPARE(about.pixelColor(4, about.height() / 2), help.pixelColor(4, help.height() / 2));
+}
+
+// Every about window, also one made anew after a close, shows the one France
+// icon of the program rather than a copy drawn for it.
+void tst_Help::aboutIconIsDrawnOnce()
+{
+    const qint64 icon = Artwork::franceIcon().cacheKey();
+    QCOMPARE(Artwork::franceIcon().cacheKey(), icon);
+    Inform::Show();
+    QCOMPARE(Inform::instance()->windowIcon().cacheKey(), icon);
+    QVERIFY(Inform::instance()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Inform::Show();
+    QCOMPARE(Inform::instance()->windowIcon().cacheKey(), icon);
+}
+
+void tst_Help::okHidesThenTellsOnce_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::newRow("help") << false;
+    QTest::newRow("about") << true;
+}
+
+// Alone, with no main window: "OK" hides the window, then says so, once a
+// click; the window made anew after a close says so in the same way.
+void tst_Help::okHidesThenTellsOnce()
+{
+    QFETCH(bool, about);
+    auto show = [about]() -> SingleWindow * {
+        if (about)
+            return Inform::Show();
+        return Aid_Cpt::Show();
+    };
+    for (const char *window : {"first", "made anew"}) {
+        SingleWindow *w = show();
+        show();
+        auto *ok = w->findChild<QPushButton *>("Command1");
+        QVERIFY(ok);
+        QSignalSpy told(w, &SingleWindow::okClicked);
+        int hiddenWhenTold = 0;
+        connect(w, &SingleWindow::okClicked, this, [&] { hiddenWhenTold += w->isHidden(); });
+        for (int click = 1; click <= 2; ++click) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QVERIFY2(w->isHidden(), window);
+            QCOMPARE(told.count(), click);
+            QCOMPARE(hiddenWhenTold, click);
+            show();
+        }
+        QVERIFY(w->close());
+        QCOMPARE(told.count(), 2); // a close is no "OK"
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void tst_Help::okLooksTheSameToTheStyleInEveryWindow_data() { okHidesThenTellsOnce_data(); }
+
+// The style keeps what it painted under the palette it was given: each window
+// made anew must give it the same one for its "OK", or each would leave one
+// more picture behind in the style's cache.
+void tst_Help::okLooksTheSameToTheStyleInEveryWindow()
+{
+    QFETCH(bool, about);
+    FaceRecorder style;
+    for (int window = 0; window < 3; ++window) {
+        SingleWindow *w = about ? static_cast<SingleWindow *>(Inform::Show()) : Aid_Cpt::Show();
+        auto *ok = w->findChild<QPushButton *>("Command1");
+        ok->setStyle(&style);
+        ok->grab();
+        QCOMPARE(style.palettes.size(), window + 1);
+        QCOMPARE(style.palettes.last(), style.palettes.first());
+        QVERIFY(w->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void tst_Help::controlsKeepTheirPlaceWhenEnlarged()

@@ -5,15 +5,19 @@
 
 #include "help/Aid_Cpt.h"
 #include "help/Inform.h"
+#include "panel/Application.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -32,6 +36,44 @@ const Step infoOk = [](PanelFixture &) {
 const Step aideFermee = [](PanelFixture &) { Aid_Cpt::instance()->close(); };
 const Step infoFermee = [](PanelFixture &) { Inform::instance()->close(); };
 const Step quitter = [](PanelFixture &f) { f.click("Command1"); };
+// Transient things on screen that are no window of the program.
+const Step menuOuvert = [](PanelFixture &f) { f.banc->fr->popup(QPoint(200, 200)); };
+const Step menuFerme = [](PanelFixture &f) { f.banc->fr->hide(); };
+// A tooltip goes as its window loses the focus: this one comes after.
+const Step aideFermeeSousBulle = [](PanelFixture &) {
+    Aid_Cpt::instance()->close();
+    QToolTip::showText(QPoint(300, 300), "P0");
+};
+const Step boiteOuverte = [](PanelFixture &f) {
+    auto *box =
+        new QMessageBox(QMessageBox::NoIcon, "Simquatre", "CE", QMessageBox::Ok, f.banc.get());
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+};
+
+// How many connections a signal has (QObject tells its subclasses only).
+struct Connections : QObject
+{
+    static int of(const QObject *sender, const char *signal)
+    {
+        return (sender->*&Connections::receivers)(signal);
+    }
+};
+
+// Counts the Show events a widget receives.
+class ShowCounter final : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
 
 int windowsNamed(const QString &name)
 {
@@ -58,14 +100,17 @@ private slots:
     void clockCountsOn_data();
     void clockCountsOn();
     void fermerRoundTrip();
+    void helpOkWiredOnce_data();
+    void helpOkWiredOnce();
     void endsRatherThanRunningUnseen_data();
     void endsRatherThanRunningUnseen();
 };
 
 void tst_Menus::initTestCase()
 {
-    // As in the program: the main window decides when it ends.
-    QApplication::setQuitOnLastWindowClosed(false);
+    // As in the program: the main window decides when it ends, and the
+    // program ends once none of its windows is left on screen.
+    Prepare_application();
 }
 
 void tst_Menus::cleanup()
@@ -198,6 +243,45 @@ void tst_Menus::fermerRoundTrip()
     QVERIFY(f.boxes.isEmpty());
 }
 
+void tst_Menus::helpOkWiredOnce_data()
+{
+    QTest::addColumn<QList<Step>>("before"); // then "Fermer cette fenêtre" and "OK"
+    QTest::newRow("first help window") << QList<Step>{};
+    QTest::newRow("help open") << QList<Step>{aide};
+    QTest::newRow("help shown three times") << QList<Step>{aide, aide, aide};
+    QTest::newRow("help OK") << QList<Step>{aide, aideOk};
+    QTest::newRow("help closed by key, opened anew") << QList<Step>{aide, aideFermee, aide};
+    QTest::newRow("hidden and back twice") << QList<Step>{fermer, aideOk, fermer, aideOk};
+    QTest::newRow("hidden, back, help closed") << QList<Step>{fermer, aideOk, aideFermee};
+}
+
+// However often the help window was shown, and whether it is the first one
+// or one made anew after a close, its "OK" is wired to the main window once:
+// one click, one return of the main window.
+void tst_Menus::helpOkWiredOnce()
+{
+    QFETCH(QList<Step>, before);
+    PanelFixture f;
+    for (const Step &step : before) {
+        step(f);
+        QCoreApplication::processEvents();
+    }
+    f.banc->ferm->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(f.banc->isHidden());
+    Aid_Cpt *aide = Aid_Cpt::instance();
+    QVERIFY(aide && aide->isVisible());
+    QCOMPARE(Connections::of(aide, SIGNAL(okClicked())), 1);
+
+    ShowCounter counter(f.banc.get());
+    QTest::mouseClick(aide->Command1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(aide->isHidden());
+    QVERIFY(f.banc->isVisible());
+    QCOMPARE(counter.shows, 1);
+    QVERIFY(f.boxes.isEmpty());
+}
+
 void tst_Menus::endsRatherThanRunningUnseen_data()
 {
     QTest::addColumn<QList<Step>>("steps");
@@ -210,12 +294,23 @@ void tst_Menus::endsRatherThanRunningUnseen_data()
         << QList<Step>{aPropos, fermer, aideFermee, infoFermee} << 4;
     QTest::newRow("hidden, about OK, help closed")
         << QList<Step>{aPropos, fermer, infoOk, aideFermee} << 4;
+    // A menu's popup, a tooltip or a message box on screen is no window of
+    // the program: it keeps nothing running.
+    QTest::newRow("hidden, menu open, help closed")
+        << QList<Step>{fermer, menuOuvert, aideFermee} << 3;
+    QTest::newRow("hidden, help closed, tooltip") << QList<Step>{fermer, aideFermeeSousBulle} << 2;
+    QTest::newRow("hidden, message box open, help closed")
+        << QList<Step>{fermer, boiteOuverte, aideFermee} << 3;
     // The main window is on screen again or never left it: only "Quitter"
     // ends the program.
     QTest::newRow("hidden, help OK") << QList<Step>{fermer, aideOk, quitter} << 3;
     QTest::newRow("about OK") << QList<Step>{aPropos, infoOk, quitter} << 3;
     QTest::newRow("help closed by key") << QList<Step>{aide, aideFermee, quitter} << 3;
     QTest::newRow("Quitter with help and about open") << QList<Step>{aide, aPropos, quitter} << 3;
+    // Nor does one closing end it while a window is on screen.
+    QTest::newRow("hidden, menu opened and closed, help OK")
+        << QList<Step>{fermer, menuOuvert, menuFerme, aideOk, quitter} << 5;
+    QTest::newRow("menu opened and closed") << QList<Step>{menuOuvert, menuFerme, quitter} << 3;
 }
 
 void tst_Menus::endsRatherThanRunningUnseen()
@@ -255,7 +350,13 @@ void tst_Menus::endsRatherThanRunningUnseen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(!Aid_Cpt::instance(), "the help window ends with the program");
     QVERIFY2(!Inform::instance(), "the about window ends with the program");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " " + w->metaObject()->className()));
     QVERIFY(f.boxes.isEmpty());
+    // Ended by the main window's own ending: its clock ticks no more.
+    const QString ended = f.snapshot();
+    f.advance(1000);
+    QCOMPARE(f.snapshot(), ended);
 }
 
 QTEST_MAIN(tst_Menus)
