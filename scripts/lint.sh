@@ -4,7 +4,9 @@
 # and each layer may include only the layers below it:
 #   platform/          Qt alone
 #   assets/            platform/
-#   panel/ and help/   platform/, assets/ and each other (never app/)
+#   help/              platform/ and assets/: the help and about windows know
+#                      nothing of the main window
+#   panel/             platform/, assets/ and help/ (never app/)
 # Installs clang-format first, unless SIMQUATRE_PREPARED is set (scripts/test.sh
 # sets it once it has installed every package).
 set -euo pipefail
@@ -29,7 +31,7 @@ declare -A may_use=(
   [platform]=""
   [assets]="platform"
   [panel]="platform assets help"
-  [help]="platform assets panel"
+  [help]="platform assets"
 )
 crossings=()
 for f in "${sources[@]}"; do
@@ -41,7 +43,7 @@ for f in "${sources[@]}"; do
   done < <(sed -nE 's@^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]+)/.*@\1@p' "$f" | sort -u)
 done
 if [ ${#crossings[@]} -gt 0 ]; then
-  echo "lint.sh: FAILED: includes across the layers (platform/ < assets/ < panel/, help/):" >&2
+  echo "lint.sh: FAILED: includes across the layers (platform/ < assets/ < help/ < panel/):" >&2
   printf '  %s\n' "${crossings[@]}" >&2
   exit 1
 fi
