@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// The 10 Hz probes' common run, for a window that changes some pictures ten
+// times a second once startClock() has been called:
+//   probe over|outside [seconds]
+// shows the window, rests the mouse pointer at its centre or outside it on
+// the screen, checks that the pointer is there, starts the clock, skips the
+// first half second and then measures the whole process (all threads) for the
+// given seconds (default 3), between two instants halfway between ticks.
+// ticks() counts the clock's ticks so far (read from another thread).
+// Prints
+//   tick-load wall_ms=.. cpu_ms=.. user_ms=.. sys_ms=.. voluntary=.. involuntary=.. ticks=..
+//   thread <name> <context switches>     (one line per thread that switched;
+//                                         the main thread as event-loop)
+//   pointer x=.. y=.. over=0|1
+// and returns the process's exit status: 0, or 3 if the pointer or the clock
+// were not as they should be (then it says why).
+int runTickProbe(int argc, char *argv[], QWidget *window, const std::function<void()> &startClock,
+                 const std::function<long()> &ticks);
