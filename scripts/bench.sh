@@ -33,7 +33,10 @@ fi
 
 if command -v Xvfb >/dev/null; then
   source scripts/xvfb.sh
-  if start_xvfb "$work" 1280x1024x24; then
+  # Without -noreset the server resets each time its last client leaves, as
+  # every benchmark process does: the next one waits some 20 ms for it, and
+  # finds the pointer back at the screen's centre, over the panel.
+  if start_xvfb "$work" 1280x1024x24 -noreset; then
     export QT_QPA_PLATFORM=xcb
     platform="Xvfb $DISPLAY, xcb platform"
   fi
