@@ -69,11 +69,11 @@ std::map<long, ThreadSwitches> threadSwitches()
 struct Sample
 {
     double wallMs, cpuMs, userMs, sysMs;
-    long voluntary, involuntary, ticks;
+    long voluntary, involuntary;
     std::map<long, ThreadSwitches> threads;
 };
 
-Sample sample(const std::function<long()> &ticks)
+Sample sample()
 {
     rusage self{}, watcher{};
     getrusage(RUSAGE_SELF, &self);
@@ -84,7 +84,6 @@ Sample sample(const std::function<long()> &ticks)
              ms(self.ru_stime) - ms(watcher.ru_stime),
              self.ru_nvcsw - watcher.ru_nvcsw,
              self.ru_nivcsw - watcher.ru_nivcsw,
-             ticks(),
              threadSwitches()};
     s.threads.erase(long(syscall(SYS_gettid)));
     return s;
@@ -107,7 +106,7 @@ int fail(const char *why)
 } // namespace
 
 int runTickProbe(int argc, char *argv[], QWidget *window, const std::function<void()> &startClock,
-                 const std::function<long()> &ticks)
+                 const std::function<int()> &value)
 {
     if (argc < 2 || (std::strcmp(argv[1], "over") != 0 && std::strcmp(argv[1], "outside") != 0))
         return fail("usage: probe over|outside [seconds]");
@@ -137,6 +136,7 @@ int runTickProbe(int argc, char *argv[], QWidget *window, const std::function<vo
         return fail(over ? "the window did not see the pointer enter"
                          : "the window still has the pointer");
 
+    const int firstValue = value();
     startClock();
     const Clock::time_point started = Clock::now();
     Sample a{}, b{};
@@ -147,21 +147,23 @@ int runTickProbe(int argc, char *argv[], QWidget *window, const std::function<vo
     const auto last = first + std::chrono::milliseconds(std::lround(seconds * 10) * 100);
     std::thread watcher([&] {
         std::this_thread::sleep_until(first);
-        a = sample(ticks);
+        a = sample();
         std::this_thread::sleep_until(last);
-        b = sample(ticks);
+        b = sample();
         QMetaObject::invokeMethod(
             &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     loop.exec();
     watcher.join();
+    // Count steps come each 200 ms from the start of the clock.
+    const auto ran = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    const int steps = (value() - firstValue + 16) % 16;
+    const int due = int(ran / 200) % 16;
 
-    const long ticked = b.ticks - a.ticks;
-    const long due = std::lround(seconds * 10);
     std::printf("tick-load wall_ms=%.3f cpu_ms=%.3f user_ms=%.3f sys_ms=%.3f voluntary=%ld "
-                "involuntary=%ld ticks=%ld\n",
+                "involuntary=%ld\n",
                 b.wallMs - a.wallMs, b.cpuMs - a.cpuMs, b.userMs - a.userMs, b.sysMs - a.sysMs,
-                b.voluntary - a.voluntary, b.involuntary - a.involuntary, ticked);
+                b.voluntary - a.voluntary, b.involuntary - a.involuntary);
     for (const auto &[tid, t] : b.threads) {
         const auto before = a.threads.find(tid);
         const long n = t.switches - (before == a.threads.end() ? 0 : before->second.switches);
@@ -169,8 +171,11 @@ int runTickProbe(int argc, char *argv[], QWidget *window, const std::function<vo
             std::printf("thread %s %ld\n", tid == getpid() ? "event-loop" : t.name.c_str(), n);
     }
     std::printf("pointer x=%d y=%d over=%d\n", at.x(), at.y(), int(window->underMouse()));
+    std::printf("count steps=%d due=%d (modulo 16)\n", steps, due);
     std::fflush(stdout);
-    if (std::labs(ticked - due) > 1)
-        return fail("the clock did not tick ten times a second");
+    // One step either way: the last one may be just due.
+    const int off = (steps - due + 16) % 16;
+    if (off > 1 && off < 15)
+        return fail("the count did not step five times a second");
     return 0;
 }

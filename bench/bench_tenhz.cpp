@@ -46,16 +46,16 @@ Load runOnce(const Kind &kind, const char *pointer, double seconds)
     const ProbeRun p = runProbe(kind.probe, args, int(seconds * 1000) + 15000);
     Load load;
     double wallMs = 0, cpuMs = 0;
-    long voluntary = 0, involuntary = 0, ticks = 0, loopSwitches = 0;
+    long voluntary = 0, involuntary = 0, loopSwitches = 0;
     int over = -1;
     bool parsed = false;
     std::istringstream lines(p.output);
     for (std::string line; std::getline(lines, line);) {
         if (std::sscanf(line.c_str(),
                         "tick-load wall_ms=%lf cpu_ms=%lf user_ms=%*f sys_ms=%*f voluntary=%ld "
-                        "involuntary=%ld ticks=%ld",
-                        &wallMs, &cpuMs, &voluntary, &involuntary, &ticks)
-            == 5)
+                        "involuntary=%ld",
+                        &wallMs, &cpuMs, &voluntary, &involuntary)
+            == 4)
             parsed = true;
         else if (line.rfind("thread event-loop ", 0) == 0)
             loopSwitches = std::atol(line.c_str() + 18);
@@ -201,7 +201,7 @@ int main(int argc, char *argv[])
     int failed = started ? 0 : 1;
     for (const Position &pos : positions)
         failed += pos.failed;
-    table.add("failed runs (an error, the pointer not where it was put, or the clock not at 10 Hz)",
+    table.add("failed runs (an error, the pointer not where it was put, or the count not at its rate)",
               format("%d", failed), "0", failed == 0);
     if (started)
         table.note("pointer checked with QCursor::pos() in every run, at",

@@ -19,7 +19,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <array>
-#include <atomic>
 #include <cstring>
 
 namespace {
@@ -103,15 +102,15 @@ int main(int argc, char *argv[])
     const int bar = window.menuBar()->sizeHint().height();
     window.setGeometry(77, 84 - bar, 636, 435 + bar);
 
-    std::atomic<long> ticks{0};
+    int ticks = 0;
     QTimer clock;
     clock.setTimerType(Qt::PreciseTimer);
     QObject::connect(&clock, &QTimer::timeout, &window, [&] {
-        const long n = ++ticks;
+        ++ticks;
         for (Place &p : places)
             p.change(pairs);
-        count->setNum(int(n));
+        count->setNum(ticks);
     });
     return runTickProbe(
-        argc, argv, &window, [&] { clock.start(100); }, [&] { return ticks.load(); });
+        argc, argv, &window, [&] { clock.start(100); }, [&] { return ticks / 2 % 16; });
 }

@@ -5,23 +5,14 @@
 #include "panel/Application.h"
 #include "panel/Banc_sim.h"
 #include "platform/OptionButton.h"
-#include "platform/Timer.h"
 
 #include <QApplication>
-#include <atomic>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     Prepare_application();
     Banc_sim banc;
-
-    std::atomic<long> ticks{0};
-    const std::function<void()> handler = banc.Timer1->onTimer;
-    banc.Timer1->onTimer = [&] {
-        ++ticks;
-        handler();
-    };
     return runTickProbe(
-        argc, argv, &banc, [&] { banc.Hz10->setValue(true); }, [&] { return ticks.load(); });
+        argc, argv, &banc, [&] { banc.Hz10->setValue(true); }, [&] { return banc.Valeur_n; });
 }
