@@ -5,8 +5,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +26,7 @@ public:
         QTimer::singleShot(timeoutMs, this, [this] {
             if (m_done)
                 return;
-            std::printf("first-frame none exposed=%d painted=%d\n", int(m_exposed),
-                        int(m_painted));
+            std::printf("first-frame none exposed=%d painted=%d\n", int(m_exposed), int(m_painted));
             std::fflush(stdout);
             std::_Exit(2);
         });

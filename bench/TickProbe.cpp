@@ -118,8 +118,8 @@ int runTickProbe(int argc, char *argv[], QWidget *window, const std::function<vo
         return fail("the window was never exposed");
 
     const QRect screen = window->screen()->geometry();
-    const QPoint target = over ? window->mapToGlobal(window->rect().center())
-                               : screen.bottomRight() - QPoint(10, 10);
+    const QPoint target =
+        over ? window->mapToGlobal(window->rect().center()) : screen.bottomRight() - QPoint(10, 10);
     if (!over && window->frameGeometry().contains(target))
         return fail("no place on the screen outside the window");
     QCursor::setPos(window->screen(), target);
@@ -172,6 +172,7 @@ int runTickProbe(int argc, char *argv[], QWidget *window, const std::function<vo
     }
     std::printf("pointer x=%d y=%d over=%d\n", at.x(), at.y(), int(window->underMouse()));
     std::printf("count steps=%d due=%d (modulo 16)\n", steps, due);
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     // One step either way: the last one may be just due.
     const int off = (steps - due + 16) % 16;

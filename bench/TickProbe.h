@@ -19,6 +19,7 @@ class QWidget;
 //                                         the main thread as event-loop)
 //   pointer x=.. y=.. over=0|1
 //   count steps=.. due=.. (modulo 16)
+//   platform <Qt platform name>
 // and returns the process's exit status: 0, or 3 if the pointer or the clock
 // were not as they should be (then it says why).
 int runTickProbe(int argc, char *argv[], QWidget *window, const std::function<void()> &startClock,

@@ -114,8 +114,8 @@ int main(int argc, char *argv[])
     BenchTable table(format("Start-up (%zu pairs of fresh processes, program and bare Qt window "
                             "in turn)",
                             p.wallMs.size()));
-    table.add("failed runs (no first frame within 10 s, or an error)", format("%d of %d", failed, 2 * pairs), "0",
-              failed == 0);
+    table.add("failed runs (no first frame within 10 s, or an error)",
+              format("%d of %d", failed, 2 * pairs), "0", failed == 0);
     if (p.wallMs.empty()) {
         table.print();
         return 1;

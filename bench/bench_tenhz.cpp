@@ -27,10 +27,11 @@ namespace {
 struct Load
 {
     bool ok = false;
-    double cpuPercent = 0;     // share of one core
-    double switchesPerS = 0;   // every thread
+    double cpuPercent = 0;       // share of one core
+    double switchesPerS = 0;     // every thread
     double loopSwitchesPerS = 0; // the event-loop thread
-    int x = 0, y = 0;          // where the pointer was
+    int x = 0, y = 0;            // where the pointer was
+    std::string platform;
 };
 
 struct Kind
@@ -59,6 +60,8 @@ Load runOnce(const Kind &kind, const char *pointer, double seconds)
             parsed = true;
         else if (line.rfind("thread event-loop ", 0) == 0)
             loopSwitches = std::atol(line.c_str() + 18);
+        else if (line.rfind("platform ", 0) == 0)
+            load.platform = line.substr(9);
         else
             std::sscanf(line.c_str(), "pointer x=%d y=%d over=%d", &load.x, &load.y, &over);
     }
@@ -99,7 +102,7 @@ std::string range(const std::vector<double> &v, const char *fmt)
 
 struct Position
 {
-    const char *pointer;  // as the probes take it
+    const char *pointer; // as the probes take it
     const char *caption;
     bool withTargets;
     Series program, yardstick, pairs;
@@ -120,12 +123,13 @@ void addPosition(BenchTable &table, const Position &pos)
                       range(p.cpu, "%.2f").c_str(), range(y.cpu, "%.2f").c_str()));
     const std::vector<double> cpuRatio = ratios(p.cpu, y.cpu);
     const std::vector<double> switchRatio = ratios(p.switches, y.switches);
-    const std::string cpu = format("%.2f (range %s)", median(cpuRatio),
-                                   range(cpuRatio, "%.2f").c_str());
-    const std::string sw = format("%.2f (range %s)", median(switchRatio),
-                                  range(switchRatio, "%.2f").c_str());
+    const std::string cpu =
+        format("%.2f (range %s)", median(cpuRatio), range(cpuRatio, "%.2f").c_str());
+    const std::string sw =
+        format("%.2f (range %s)", median(switchRatio), range(switchRatio, "%.2f").c_str());
     const std::string cpuFigure = at + ": CPU ratio, program / yardstick (median of pairs)";
-    const std::string swFigure = at + ": context-switch ratio, program / yardstick (median of pairs)";
+    const std::string swFigure =
+        at + ": context-switch ratio, program / yardstick (median of pairs)";
     if (pos.withTargets)
         table.add(cpuFigure, cpu, "≤ 1.15", median(cpuRatio) <= 1.15);
     else
@@ -167,7 +171,8 @@ int main(int argc, char *argv[])
     std::vector<Position> positions{{"over", "pointer over the window", true, {}, {}, {}},
                                     {"outside", "pointer outside the window", false, {}, {}, {}}};
     // If the first runs fail, the others would only fail as well, slowly.
-    const bool started = runOnce(yardstick, "over", 1).ok && runOnce(program, "over", 1).ok;
+    const Load first = runOnce(yardstick, "over", 1);
+    const bool started = first.ok && runOnce(program, "over", 1).ok;
     for (int i = 0; started && i < pairs; ++i) {
         for (Position &pos : positions) {
             Load pl, yl;
@@ -196,13 +201,14 @@ int main(int argc, char *argv[])
     }
 
     BenchTable table(format("\"10Hz\" clock against a bare Qt window at 10 Hz (%d pairs of fresh "
-                            "processes per pointer position, %.0f s each)",
-                            pairs, seconds));
+                            "processes per pointer position, %.0f s each, %s platform)",
+                            pairs, seconds, first.ok ? first.platform.c_str() : "unknown"));
     int failed = started ? 0 : 1;
     for (const Position &pos : positions)
         failed += pos.failed;
-    table.add("failed runs (an error, the pointer not where it was put, or the count not at its rate)",
-              format("%d", failed), "0", failed == 0);
+    table.add(
+        "failed runs (an error, the pointer not where it was put, or the count not at its rate)",
+        format("%d", failed), "0", failed == 0);
     if (started)
         table.note("pointer checked with QCursor::pos() in every run, at",
                    format("%d,%d (over) and %d,%d (outside)", positions[0].x, positions[0].y,

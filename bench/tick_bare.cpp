@@ -84,8 +84,8 @@ int main(int argc, char *argv[])
     const QPixmap switchDown = filled({46, 48}, Qt::gray, Qt::black);
     const QPixmap ledOff = filled({12, 12}, Qt::white, Qt::black);
     const QPixmap ledOn = filled({12, 12}, Qt::red, Qt::black);
-    std::array<Place, 4> places{{{{switchUp, switchDown}}, {{switchUp, switchDown}},
-                                 {{ledOff, ledOn}}, {{ledOff, ledOn}}}};
+    std::array<Place, 4> places{
+        {{{switchUp, switchDown}}, {{switchUp, switchDown}}, {{ledOff, ledOn}}, {{ledOff, ledOn}}}};
     const std::array<QPoint, 4> at{{{38, 48}, {38, 258}, {252, 238}, {276, 238}}};
     for (size_t i = 0; i < places.size(); ++i) {
         Place &p = places[i];
