@@ -14,6 +14,8 @@ void BenchTable::add(const std::string &figure, const std::string &value, const 
                      bool met)
 {
     m_rows.push_back({figure, value, target, met ? "yes" : "NO"});
+    if (!met)
+        ++m_missed;
 }
 
 void BenchTable::note(const std::string &figure, const std::string &value)

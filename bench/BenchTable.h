@@ -10,13 +10,15 @@ class BenchTable final
 public:
     explicit BenchTable(std::string title);
 
-    // met: whether the figure reaches its target; it is only printed, a
-    // benchmark never fails on it.
+    // met: whether the figure reaches its target. A benchmark prints all its
+    // figures and then exits with status 1 if any missed (see allMet()).
     void add(const std::string &figure, const std::string &value, const std::string &target,
              bool met);
     // A figure with no target of its own.
     void note(const std::string &figure, const std::string &value);
     void print() const;
+    // Every figure with a target reached it.
+    bool allMet() const { return m_missed == 0; }
 
 private:
     struct Row
@@ -25,6 +27,7 @@ private:
     };
     std::string m_title;
     std::vector<Row> m_rows;
+    int m_missed = 0;
 };
 
 // printf-style formatting into a std::string.

@@ -72,11 +72,10 @@ int main(int argc, char *argv[])
                format("%.3f ms / %.3f ms", percentile(total, 0.95), percentile(total, 1.0)));
     table.note("of which click and pulse handlers: median", format("%.3f ms", median(handler)));
     table.note("of which repaint of the window: median", format("%.3f ms", median(paint)));
-    if (missed)
-        table.note("clicks that did not count one step", format("%d", missed));
+    table.add("clicks that did not count one step", format("%d", missed), "0", missed == 0);
     table.print();
 
     banc.reset();
     TimeSource::install(nullptr);
-    return 0;
+    return table.allMet() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Accuracy of the automatic clock on real time: the time of every change of
-// Valeur_n while "10Hz" and then "1 Hz" run, the period of each count step,
-// and the drift (steps counted minus steps due).
+// Valeur_n while "10Hz" and then "1 Hz" run, the period of each count step
+// (its median and the one farthest from the nominal period), and the drift
+// (steps counted minus steps due). Exits with status 1 if a figure misses.
 //
 //   bench_clock [steps at 10Hz] [steps at 1 Hz] [csv of every step]
 //   (defaults 300 and 30)
@@ -58,7 +59,7 @@ void addRate(BenchTable &table, const RateRun &run)
         last = at;
     }
     if (periods.empty()) {
-        table.note(format("\"%s\": count steps", run.caption), "none");
+        table.add(format("\"%s\": count steps", run.caption), "none", "some", false);
         return;
     }
     double worst = periods.front();
@@ -75,7 +76,8 @@ void addRate(BenchTable &table, const RateRun &run)
                format("%ld in %.1f s", counted, run.endMs / 1e3));
     table.add(format("\"%s\": median step period", run.caption), format("%.2f ms", mid),
               format("%.0f ± 2 ms", run.idealMs), std::fabs(mid - run.idealMs) <= 2.0);
-    table.note(format("\"%s\": worst step period", run.caption), format("%.2f ms", worst));
+    table.add(format("\"%s\": worst step period", run.caption), format("%.2f ms", worst),
+              format("%.0f ± 2 ms", run.idealMs), std::fabs(worst - run.idealMs) <= 2.0);
     table.add(format("\"%s\": drift, steps counted − steps due", run.caption),
               format("%+ld", drift), "at most 1 step", std::labs(drift) <= 1);
     table.note(format("\"%s\": last step against its ideal time", run.caption),
@@ -126,5 +128,5 @@ int main(int argc, char *argv[])
     if (argc > 3)
         writeSteps(argv[3], runs);
     banc.reset();
-    return 0;
+    return table.allMet() ? 0 : 1;
 }

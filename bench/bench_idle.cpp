@@ -1,7 +1,9 @@
 // CPU time and wake-ups of the program standing idle, then with the 10 Hz
-// automatic clock running, then idle again once "Manuel" has stopped it.
+// automatic clock running for a few seconds, then idle again once "Manuel"
+// has stopped it. (bench_tenhz compares the 10 Hz clock with a bare window.)
+// Exits with status 1 if an idle phase had a wake-up.
 //
-//   bench_idle [seconds per phase]    (default 10)
+//   bench_idle [seconds per idle phase]    (default 10)
 //
 // Qt arms cache-trimming timers of its own at start-up when the fonts loaded
 // pass its font cache's floor (this panel's do, a bare window's do not); they
@@ -20,9 +22,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
-#include <QLabel>
-#include <QMainWindow>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -128,11 +127,7 @@ void addPhase(BenchTable &table, const std::string &what, const Phase &p, bool i
                    format("%ld (%.1f per s)", p.mainWakeUps, p.mainWakeUps / p.seconds));
     table.note(what + ": event-loop waits / context switches of the process" + span,
                format("%ld / %ld", p.waits, p.processSwitches));
-    if (idle)
-        table.note(what + ": CPU, share of one core", format("%.3f %%", p.cpuPercent));
-    else
-        table.add(what + ": CPU, share of one core", format("%.3f %%", p.cpuPercent), "< 0.5 %",
-                  p.cpuPercent < 0.5);
+    table.note(what + ": CPU, share of one core", format("%.3f %%", p.cpuPercent));
     table.note(what + ": of which the event-loop thread", format("%.3f %%", p.mainCpuPercent));
 }
 
@@ -153,29 +148,13 @@ int main(int argc, char *argv[])
     const Phase idle = measure(seconds);
 
     banc->Hz10->setValue(true);
-    const Phase running = measure(seconds);
+    const Phase running = measure(3);
 
     banc->man->setValue(true);
     const Phase stopped = measure(seconds);
 
-    // What the toolkit itself costs at the same rate: a bare window whose one
-    // label is redrawn ten times a second.
-    banc->hide();
-    QMainWindow bare;
-    auto *label = new QLabel("0", &bare);
-    bare.setCentralWidget(label);
-    bare.resize(banc->size());
-    bare.show();
-    QTimer tenHz;
-    tenHz.setTimerType(Qt::PreciseTimer);
-    int ticks = 0;
-    QObject::connect(&tenHz, &QTimer::timeout, label, [&] { label->setNum(++ticks); });
-    tenHz.start(100);
-    const Phase bareRunning = measure(seconds);
-    tenHz.stop();
-
     BenchTable table(
-        format("Idle and 10 Hz CPU (%s platform)", qPrintable(QApplication::platformName())));
+        format("Idle wake-ups and CPU (%s platform)", qPrintable(QApplication::platformName())));
     table.note(
         format("first %.0f s after start: wake-ups of the event-loop thread (Qt's cache timers)",
                startUp.seconds),
@@ -183,10 +162,7 @@ int main(int argc, char *argv[])
     addPhase(table, "idle, no timer running", idle, true);
     addPhase(table, "\"10Hz\" clock running", running, false);
     addPhase(table, "idle again after \"Manuel\"", stopped, true);
-    table.note("bare Qt window, one label redrawn at 10 Hz: CPU, share of one core",
-               format("%.3f %% (the panel: %.2f times that)", bareRunning.cpuPercent,
-                      running.cpuPercent / std::max(0.001, bareRunning.cpuPercent)));
     table.print();
     banc.reset();
-    return 0;
+    return table.allMet() ? 0 : 1;
 }

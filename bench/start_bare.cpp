@@ -11,8 +11,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QLabel("Simquatre"));
-    // The panel's size, so that both paint as many pixels.
-    window.resize(636, 455);
+    // The panel's place and size, so that both paint as many pixels and find
+    // the mouse pointer in the same place.
+    window.setGeometry(77, 66, 636, 453);
     reportFirstFrame(&window);
     window.show();
     return QApplication::exec();

@@ -2,9 +2,11 @@
 # Installs what is needed, builds the benchmarks in build-bench/ (Release) and
 # runs them all, printing each one's figures beside its targets. Runs on an X
 # server of its own (Xvfb, xcb platform) when Xvfb is installed, otherwise on
-# the offscreen platform. Takes about three and a half minutes. The tables
-# also go to build-bench/bench-results.md, the clock's steps to
-# build-bench/clock-steps.csv.
+# the offscreen platform. Takes about five minutes. The tables also go to
+# build-bench/bench-results.md, the clock's steps to build-bench/clock-steps.csv,
+# every 10 Hz run to build-bench/tenhz-runs.csv. Every benchmark runs even if
+# an earlier one missed a target; the script then exits with status 1 if any
+# figure missed its target or a benchmark failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh xvfb || echo "bench: Xvfb could not be installed; going on without it" >&2
@@ -31,7 +33,10 @@ fi
 
 if command -v Xvfb >/dev/null; then
   source scripts/xvfb.sh
-  if start_xvfb "$work" 1280x1024x24; then
+  # Without -noreset the server resets each time its last client leaves, as
+  # every benchmark process does: the next one waits some 20 ms for it, and
+  # finds the pointer back at the screen's centre, over the panel.
+  if start_xvfb "$work" 1280x1024x24 -noreset; then
     export QT_QPA_PLATFORM=xcb
     platform="Xvfb $DISPLAY, xcb platform"
   fi
@@ -41,13 +46,30 @@ if [ -z "$xvfb_pid" ]; then
   platform="offscreen platform (no Xvfb)"
 fi
 
+# Runs one benchmark; a miss or a failure is noted, and the others still run.
+missed="$work/missed"
+: >"$missed"
+run() {
+  local status=0
+  "$bin/$1" "${@:2}" || status=$?
+  [ "$status" -eq 0 ] || echo "$1 (exit status $status)" >>"$missed"
+}
+
 {
   echo "## Benchmarks, $(date +%F)"
   echo
   echo "On $platform; $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)."
-  "$bin/bench_startup" 21
-  "$bin/bench_idle" 10
-  "$bin/bench_clock" 300 30 build-bench/clock-steps.csv
-  "$bin/bench_click" 1000
-  "$bin/bench_about" 200
+  run bench_startup 31
+  run bench_tenhz 5 3 build-bench/tenhz-runs.csv
+  run bench_idle 10
+  run bench_clock 300 30 build-bench/clock-steps.csv
+  run bench_click 1000
+  run bench_about 200
+  echo
+  if [ -s "$missed" ]; then
+    echo "Targets missed or benchmarks failed: $(paste -sd ',' "$missed" | sed 's/,/, /g')."
+  else
+    echo "Every figure met its target."
+  fi
 } 2> >(grep -v -e 'propagateSizeHints' >&2) | tee build-bench/bench-results.md
+[ ! -s "$missed" ]
