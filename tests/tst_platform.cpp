@@ -6,9 +6,90 @@
 #include "platform/VirtualClock.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A blue ground, 60 x 20, with two pictures on it: "below", red, over
+// x 0..19, and "above", green, over x 10..29, stacked higher.
+struct Overlap
+{
+    Overlap()
+    {
+        ground.setObjectName("ground");
+        ground.resize(60, 20);
+        QPalette palette = ground.palette();
+        palette.setColor(QPalette::Window, Qt::blue);
+        ground.setPalette(palette);
+        ground.setAutoFillBackground(true);
+        below = new Picture(&ground, "below", QPoint(0, 0), filled({20, 20}, Qt::red));
+        above = new Picture(&ground, "above", QPoint(150, 0), filled({20, 20}, Qt::green));
+        above->raise();
+    }
+
+    // Changes such as "above- below+", applied in order.
+    void apply(const QString &changes)
+    {
+        for (const QString &change : changes.split(' ', Qt::SkipEmptyParts))
+            ground.findChild<Picture *>(change.chopped(1))->setVisible(change.endsWith('+'));
+    }
+
+    QWidget ground;
+    Picture *below;
+    Picture *above;
+};
+
+// The colours at x 5 (below alone), 15 (both), 25 (above alone) and 45 (the
+// ground alone), as letters: "RGGB" is red, green, green, blue.
+QString colours(const QImage &image)
+{
+    QString letters;
+    for (int x : {5, 15, 25, 45}) {
+        const QRgb c = image.pixel(x, 10) | 0xFF000000;
+        letters += c == qRgb(255, 0, 0)   ? 'R'
+                   : c == qRgb(0, 255, 0) ? 'G'
+                   : c == qRgb(0, 0, 255) ? 'B'
+                                          : '?';
+    }
+    return letters;
+}
+
+// What the window holds, as painted into its backing store.
+QString onScreen(QWidget &window)
+{
+    return colours(window.screen()->grabWindow(window.winId()).toImage());
+}
+
+// Records events of the listed types that reach the watched objects.
+class EventLog final : public QObject
+{
+public:
+    explicit EventLog(QList<QEvent::Type> types) : m_types(std::move(types)) {}
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_types.contains(event->type()))
+            seen << watched->objectName() + ":" + QString::number(int(event->type()));
+        return false;
+    }
+
+private:
+    QList<QEvent::Type> m_types;
+};
+
+} // namespace
 
 class tst_Platform final : public QObject
 {
@@ -24,6 +105,13 @@ private slots:
     void optionUserClick();
     void pictureClick();
     void pictureStackingDecidesTheClick();
+    void hiddenPictureShowsWhatLiesBeneath_data();
+    void hiddenPictureShowsWhatLiesBeneath();
+    void hiddenPictureLetsClicksThrough_data();
+    void hiddenPictureLetsClicksThrough();
+    void pictureHiddenDuringAPressGivesNoClick_data();
+    void pictureHiddenDuringAPressGivesNoClick();
+    void pictureVisibleIsNoShowOrHide();
     void realTimerKeepsItsQTimerAcrossStops();
     void realMessageBoxKeepsTimersTicking();
 };
@@ -198,6 +286,137 @@ void tst_Platform::pictureStackingDecidesTheClick()
     above->setVisible(false);
     QVERIFY(!above->Visible());
     QCOMPARE(parent.childAt(15, 5), below);
+}
+
+void tst_Platform::hiddenPictureShowsWhatLiesBeneath_data()
+{
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("both shown") << ""
+                                << "RGGB";
+    QTest::newRow("above hidden") << "above-"
+                                  << "RRBB";
+    QTest::newRow("below hidden") << "below-"
+                                  << "BGGB";
+    QTest::newRow("both hidden") << "above- below-"
+                                 << "BBBB";
+    QTest::newRow("above hidden, shown again") << "above- above+"
+                                               << "RGGB";
+    QTest::newRow("hidden twice, shown once") << "above- above- above+"
+                                              << "RGGB";
+    QTest::newRow("both hidden, below shown again") << "above- below- below+"
+                                                    << "RRBB";
+}
+
+void tst_Platform::hiddenPictureShowsWhatLiesBeneath()
+{
+    QFETCH(QString, changes);
+    QFETCH(QString, expected);
+
+    // Drawn afresh.
+    Overlap fresh;
+    fresh.apply(changes);
+    QCOMPARE(colours(fresh.ground.grab().toImage()), expected);
+
+    // Changed on screen: the window repaints only what changed.
+    Overlap shown;
+    shown.ground.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.ground));
+    QTRY_COMPARE(onScreen(shown.ground), QString("RGGB"));
+    shown.apply(changes);
+    QTRY_COMPARE(onScreen(shown.ground), expected);
+}
+
+void tst_Platform::hiddenPictureLetsClicksThrough_data()
+{
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("overlap, both shown") << "" << 15 << "above";
+    QTest::newRow("overlap, above hidden") << "above-" << 15 << "below";
+    QTest::newRow("overlap, both hidden") << "above- below-" << 15 << "ground";
+    QTest::newRow("overlap, above shown again") << "above- above+" << 15 << "above";
+    QTest::newRow("above alone, hidden") << "above-" << 25 << "ground";
+    QTest::newRow("below alone, below hidden, shown again") << "below- below+" << 5 << "below";
+}
+
+void tst_Platform::hiddenPictureLetsClicksThrough()
+{
+    QFETCH(QString, changes);
+    QFETCH(int, x);
+    QFETCH(QString, target);
+
+    Overlap o;
+    o.ground.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.ground));
+    o.apply(changes);
+    QSignalSpy aboveClicks(o.above, &Picture::clicked);
+    QSignalSpy belowClicks(o.below, &Picture::clicked);
+    EventLog presses({QEvent::MouseButtonPress});
+    for (QObject *w : {static_cast<QObject *>(&o.ground), static_cast<QObject *>(o.above),
+                       static_cast<QObject *>(o.below)})
+        w->installEventFilter(&presses);
+
+    // Through the window, as the user's click comes: Qt picks the receiver.
+    QTest::mouseClick(o.ground.windowHandle(), Qt::LeftButton, {}, QPoint(x, 10));
+    QCOMPARE(presses.seen, QStringList(target + ":" + QString::number(QEvent::MouseButtonPress)));
+    QCOMPARE(o.ground.childAt(x, 10) ? o.ground.childAt(x, 10)->objectName() : "ground", target);
+    QCOMPARE(aboveClicks.count(), target == "above" ? 1 : 0);
+    QCOMPARE(belowClicks.count(), target == "below" ? 1 : 0);
+}
+
+void tst_Platform::pictureHiddenDuringAPressGivesNoClick_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("nothing between") << "" << 1;
+    QTest::newRow("hidden") << "above-" << 0;
+    QTest::newRow("hidden, shown again") << "above- above+" << 0;
+}
+
+void tst_Platform::pictureHiddenDuringAPressGivesNoClick()
+{
+    QFETCH(QString, between);
+    QFETCH(int, clicks);
+
+    Overlap o;
+    o.ground.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.ground));
+    QSignalSpy aboveClicks(o.above, &Picture::clicked);
+    QSignalSpy belowClicks(o.below, &Picture::clicked);
+    QTest::mousePress(o.ground.windowHandle(), Qt::LeftButton, {}, QPoint(15, 10));
+    o.apply(between);
+    QTest::mouseRelease(o.ground.windowHandle(), Qt::LeftButton, {}, QPoint(15, 10));
+    QCOMPARE(aboveClicks.count(), clicks);
+    QCOMPARE(belowClicks.count(), 0);
+}
+
+void tst_Platform::pictureVisibleIsNoShowOrHide()
+{
+    QWidget ground;
+    ground.resize(40, 20);
+    ground.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ground));
+    // Made under a parent already on screen: shown all the same.
+    auto *p = new Picture(&ground, "p", QPoint(0, 0), filled({20, 20}, Qt::red));
+    QVERIFY(p->Visible());
+    QVERIFY(p->isVisible());
+
+    // Qt's own show and hide events are what make it look for the widget
+    // under the pointer again.
+    EventLog log({QEvent::Show, QEvent::Hide, QEvent::ShowToParent, QEvent::HideToParent});
+    p->installEventFilter(&log);
+    for (bool visible : {false, true, false, false, true, false}) {
+        p->setVisible(visible);
+        QCOMPARE(p->Visible(), visible);
+    }
+    p->show();
+    QVERIFY(p->Visible());
+    p->hide();
+    QVERIFY(!p->Visible());
+    QCoreApplication::processEvents();
+    QCOMPARE(log.seen, QStringList());
+    QVERIFY2(p->isVisible(), "to Qt the picture stays shown");
 }
 
 void tst_Platform::realTimerKeepsItsQTimerAcrossStops()
