@@ -68,6 +68,9 @@ Line::Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwip
         p.drawLine(m_from, m_to);
     }
     setMask(QBitmap::fromImage(shape.createAlphaMask()));
+    // It paints every pixel of its mask: Qt then leaves those pixels out of
+    // the repaint of whatever changes beneath, and the line is not redrawn.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Line::paintEvent(QPaintEvent *)

@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <functional>
@@ -127,6 +128,8 @@ private slots:
     void labelsHideThePrintedWords();
     void entreesStaysVisible();
     void peachRightOfAndBelowTheDiagram();
+    void pulsesRedrawWhatChangesAlone_data();
+    void pulsesRedrawWhatChangesAlone();
 };
 
 void tst_Artwork::sizesAndColours_data()
@@ -795,6 +798,84 @@ void tst_Artwork::peachRightOfAndBelowTheDiagram()
     // The diagram itself reaches its last column and row.
     QCOMPARE(hex(shot.pixel(425, 313)), hex(Black));
     QCOMPARE(hex(shot.pixel(21, 332)), hex(Black));
+}
+
+namespace {
+
+// Counts the paint events that reach the watched widgets, by name, while on
+// (a grab paints the widgets too).
+class PaintCount final : public QObject
+{
+public:
+    QMap<QString, int> paints;
+    bool on = true;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (on && event->type() == QEvent::Paint)
+            ++paints[watched->objectName()];
+        return false;
+    }
+};
+
+// The panel's inside as the window holds it, repainted piece by piece.
+QImage panelOnScreen(PanelFixture &f)
+{
+    QWidget *inside = f.control("Picture1_inside");
+    const QPoint at = inside->mapTo(f.banc.get(), QPoint(0, 0));
+    return f.banc->screen()
+        ->grabWindow(f.banc->winId(), at.x(), at.y(), inside->width(), inside->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void tst_Artwork::pulsesRedrawWhatChangesAlone_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("stepMs");
+    // The lines that lie over the pictures the pulse changes, not under.
+    QTest::addColumn<QStringList>("linesLeftAlone");
+    const QStringList all = {"Line1", "Line2", "Line4"};
+    QTest::newRow("10Hz clock") << "Hz10" << 16 << 100 << all;
+    QTest::newRow("manual clock pulse") << "hw" << 2 << 200 << all;
+    QTest::newRow("reset pulse") << "mrw" << 2 << 200 << all;
+    // plw lies over Line4: hidden, it shows the line beneath.
+    QTest::newRow("load pulse") << "plw" << 2 << 200 << QStringList({"Line1", "Line2"});
+}
+
+void tst_Artwork::pulsesRedrawWhatChangesAlone()
+{
+    QFETCH(QString, control);
+    QFETCH(int, steps);
+    QFETCH(int, stepMs);
+    QFETCH(QStringList, linesLeftAlone);
+
+    PanelFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.banc.get()));
+    QTRY_COMPARE(panelOnScreen(f), panelShot(f).convertToFormat(QImage::Format_RGB32));
+    PaintCount count;
+    for (const char *name : {"Line1", "Line2", "Line4", "hw", "hr", "plw", "plr", "mrw", "mrr"})
+        f.control(name)->installEventFilter(&count);
+
+    f.click(qPrintable(control));
+    for (int step = 1; step <= steps; ++step) {
+        f.advance(stepMs);
+        count.on = false;
+        const QImage afresh = panelShot(f).convertToFormat(QImage::Format_RGB32);
+        count.on = true;
+        // What the window shows, painted over what it showed before, is what
+        // the panel draws afresh.
+        QTRY_VERIFY2(panelOnScreen(f) == afresh, qPrintable(QString("after step %1").arg(step)));
+    }
+    for (const QString &line : linesLeftAlone)
+        QVERIFY2(count.paints.value(line) == 0,
+                 qPrintable(QString("%1 repainted %2 times").arg(line).arg(count.paints[line])));
+    QVERIFY2(count.paints.value(control == "Hz10" ? "hw" : control) > 0,
+             "the pulse's pictures were repainted");
 }
 
 QTEST_MAIN(tst_Artwork)
