@@ -4,7 +4,9 @@
 
 #include <QBitmap>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -15,10 +17,23 @@ public:
     Inside(QWidget *parent, const QImage &picture) : QWidget(parent), m_picture(picture) {}
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
-        if (!m_picture.isNull())
-            QPainter(this).drawImage(0, 0, m_picture);
+        if (m_picture.isNull())
+            return;
+        // Qt's raster engine splits a blend of many rows across a pool of
+        // threads, which it starts on first use and keeps for 30 s: in bands
+        // of fewer rows, the picture is drawn on this thread alone.
+        constexpr int Band = 64;
+        QPainter painter(this);
+        for (const QRect &area : event->region()) {
+            const QRect part = area & m_picture.rect();
+            for (int y = part.top(); y <= part.bottom(); y += Band) {
+                const QRect band(part.left(), y, part.width(),
+                                 std::min(Band, part.bottom() + 1 - y));
+                painter.drawImage(band.topLeft(), m_picture, band);
+            }
+        }
     }
 
 private:

@@ -1,10 +1,12 @@
 // The toolkit layer's semantics that differ from plain Qt.
+#include "platform/Controls.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionButton.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/VirtualClock.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
@@ -112,6 +114,7 @@ private slots:
     void pictureHiddenDuringAPressGivesNoClick_data();
     void pictureHiddenDuringAPressGivesNoClick();
     void pictureVisibleIsNoShowOrHide();
+    void pictureBoxDrawsOnItsOwnThread();
     void realTimerKeepsItsQTimerAcrossStops();
     void realMessageBoxKeepsTimersTicking();
 };
@@ -417,6 +420,29 @@ void tst_Platform::pictureVisibleIsNoShowOrHide()
     QCoreApplication::processEvents();
     QCOMPARE(log.seen, QStringList());
     QVERIFY2(p->isVisible(), "to Qt the picture stays shown");
+}
+
+void tst_Platform::pictureBoxDrawsOnItsOwnThread()
+{
+    const auto threads = [] {
+        return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    // As large as the diagram, with pictures over it, so that the area left
+    // to the box is cut into many pieces.
+    QImage picture(439, 338, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixel(400, 300, qRgb(0, 0, 0));
+    PictureBox box(nullptr, "box", QRect(0, 0, 6825, 5265), 0x00C0E0FF, PictureBox::Sunken3D,
+                   picture);
+    for (int k = 0; k < 24; ++k)
+        new Picture(box.inside(), "p", QPoint(15 * (17 * k % 300), 15 * (13 * k % 200)),
+                    filled({12, 12}, Qt::red));
+    const qsizetype before = threads();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_COMPARE(box.screen()->grabWindow(box.winId()).toImage().pixel(402, 302) | 0xFF000000,
+                 qRgb(0, 0, 0));
+    QCOMPARE(threads(), before);
 }
 
 void tst_Platform::realTimerKeepsItsQTimerAcrossStops()
