@@ -3,15 +3,23 @@
 #include "platform/MessageBox.h"
 #include "platform/OptionButton.h"
 #include "platform/Picture.h"
+#include "platform/Style.h"
 #include "platform/Timer.h"
 #include "platform/VirtualClock.h"
 
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -91,6 +99,13 @@ private:
     QList<QEvent::Type> m_types;
 };
 
+// Whether a library whose path contains this is loaded into the process.
+bool loaded(const char *path)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(path);
+}
+
 } // namespace
 
 class tst_Platform final : public QObject
@@ -115,6 +130,12 @@ private slots:
     void pictureHiddenDuringAPressGivesNoClick();
     void pictureVisibleIsNoShowOrHide();
     void pictureBoxDrawsOnItsOwnThread();
+    void styleDrawsTheExtensionArrows_data();
+    void styleDrawsTheExtensionArrows();
+    void panelPartsLoadNoImagePlugin();
+    // After the tests above: the reference style loads the image plugins.
+    void groupBoxLooksAsTheBaseStyleDrawsIt_data();
+    void groupBoxLooksAsTheBaseStyleDrawsIt();
     void realTimerKeepsItsQTimerAcrossStops();
     void realMessageBoxKeepsTimersTicking();
 };
@@ -443,6 +464,112 @@ void tst_Platform::pictureBoxDrawsOnItsOwnThread()
     QTRY_COMPARE(box.screen()->grabWindow(box.winId()).toImage().pixel(402, 302) | 0xFF000000,
                  qRgb(0, 0, 0));
     QCOMPARE(threads(), before);
+}
+
+void tst_Platform::styleDrawsTheExtensionArrows_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("points");
+    QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << false
+                                << "right";
+    QTest::newRow("horizontal, right to left")
+        << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true << "left";
+    QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << false << "down";
+}
+
+void tst_Platform::styleDrawsTheExtensionArrows()
+{
+    QFETCH(int, which);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, points);
+
+    QVERIFY2(!loaded("/imageformats/"), "an earlier test loaded the image format plugins");
+    Style style;
+    QStyleOption option;
+    option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    const QImage arrows = style.standardIcon(QStyle::StandardPixmap(which), &option)
+                              .pixmap(16, 16)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(arrows.size(), QSize(16, 16));
+    QVERIFY(!loaded("/imageformats/"));
+
+    // Ink on a transparent ground; at the side the arrows point to, the ink
+    // narrows to the tip.
+    QRect ink;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (qAlpha(arrows.pixel(x, y)) == 255)
+                ink |= QRect(x, y, 1, 1);
+            else
+                QCOMPARE(qAlpha(arrows.pixel(x, y)), 0);
+    QVERIFY(ink.width() >= 8 && ink.height() >= 8);
+    QCOMPARE(qAlpha(arrows.pixel(0, 0)), 0);
+    // How far apart the first and last ink pixels of a column (or row) lie.
+    const auto spread = [&](bool column, int at) {
+        int first = 16, last = -1;
+        for (int i = 0; i < 16; ++i)
+            if (qAlpha(column ? arrows.pixel(at, i) : arrows.pixel(i, at)) == 255) {
+                first = std::min(first, i);
+                last = i;
+            }
+        return last - first;
+    };
+    const int tip = points == "right"  ? spread(true, ink.right())
+                    : points == "left" ? spread(true, ink.left())
+                                       : spread(false, ink.bottom());
+    const int base = points == "right"  ? spread(true, ink.left())
+                     : points == "left" ? spread(true, ink.right())
+                                        : spread(false, ink.top());
+    QVERIFY2(tip <= 1 && base >= 6,
+             qPrintable(QString("tip %1 px, base %2 px").arg(tip).arg(base)));
+}
+
+void tst_Platform::panelPartsLoadNoImagePlugin()
+{
+    QVERIFY2(!loaded("/imageformats/"), "an earlier test loaded the image format plugins");
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(new Style);
+    {
+        // A menu bar, and a group box drawn on screen.
+        QMainWindow window;
+        window.menuBar()->addMenu("Fichier");
+        window.setCentralWidget(new QGroupBox("Horloge"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!window.screen()->grabWindow(window.winId()).isNull());
+    }
+    const bool plugins = loaded("/imageformats/");
+    QApplication::setStyle(before);
+    QVERIFY(!plugins);
+}
+
+void tst_Platform::groupBoxLooksAsTheBaseStyleDrawsIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("titled") << "Horloge" << false;
+    QTest::newRow("untitled") << "" << false;
+    QTest::newRow("checkable") << "Horloge" << true;
+}
+
+void tst_Platform::groupBoxLooksAsTheBaseStyleDrawsIt()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+
+    Style style;
+    const std::unique_ptr<QStyle> reference(QStyleFactory::create(style.baseStyle()->name()));
+    QVERIFY(reference);
+    const auto drawn = [&](QStyle *with) {
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        box.setStyle(with);
+        box.resize(89, 109);
+        return box.grab().toImage();
+    };
+    QCOMPARE(drawn(&style), drawn(reference.get()));
 }
 
 void tst_Platform::realTimerKeepsItsQTimerAcrossStops()
