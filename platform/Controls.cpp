@@ -40,6 +40,26 @@ private:
     QImage m_picture;
 };
 
+// The stand-in faces run a little wider than the originals: a caption that
+// its fixed-size box would cut is condensed, by the least stretch in steps
+// of 2 (98, 96, ... 86) that makes it fit, or 86 at most. Each stretch tried
+// loads a font of its own, so the stretch comes from one measurement: a
+// condensed caption's advance is the plain one scaled, to the nearest pixel.
+int stretchToFit(const QFont &font, const QString &caption, int width)
+{
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(caption);
+    if (qRound(advance) <= width)
+        return 100;
+    constexpr int Least = 86;
+    int stretch = std::clamp(int((width + 0.5) * 100 / advance) / 2 * 2, Least, 98);
+    // Never left too wide, should the scaled advance round the other way.
+    QFont condensed = font;
+    condensed.setStretch(stretch);
+    while (stretch > Least && QFontMetrics(condensed).horizontalAdvance(caption) > width)
+        condensed.setStretch(stretch -= 2);
+    return stretch;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent, const QString &name, QRect placeTwips, quint32 backColour,
@@ -101,12 +121,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const 
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setGeometry(pixels(placeTwips));
-    // The stand-in faces run a little wider than the originals: condense a
-    // caption that would otherwise be cut by its fixed-size box.
     QFont font = look.font;
-    for (int stretch = 98;
-         stretch >= 85 && QFontMetrics(font).horizontalAdvance(caption) > label->width();
-         stretch -= 2)
+    const int stretch = stretchToFit(font, caption, label->width());
+    if (stretch != 100)
         font.setStretch(stretch);
     label->setFont(font);
     label->setAlignment(look.align | Qt::AlignTop);
