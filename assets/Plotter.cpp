@@ -143,8 +143,14 @@ void Plotter::circle10(int x, int y, const QColor &inside)
 
 namespace {
 
-// The ink of a text alone, black on transparent.
-QImage inkOf(const QString &text, int pixelSize, int stretch)
+// The glyphs of a condensed text are hinted at a whole number of pixels
+// across: the font's size in 26.6 fixed point, scaled by the stretch, to the
+// nearest pixel. Stretches that come to the same draw the same text.
+int hintedAcross(int pixelSize, int stretch) { return (pixelSize * 64 * stretch / 100 + 32) / 64; }
+
+} // namespace
+
+QImage Plotter::ink(const QString &text, int pixelSize, int stretch)
 {
     const QFont font = textFont(pixelSize, stretch);
     const QFontMetrics metrics(font);
@@ -158,38 +164,40 @@ QImage inkOf(const QString &text, int pixelSize, int stretch)
         p.setPen(Qt::black);
         p.drawText(pad, pad + metrics.ascent(), text);
     }
-    QRect ink;
+    QRect inked;
     for (int y = 0; y < scratch.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(scratch.scanLine(y));
         for (int x = 0; x < scratch.width(); ++x) {
             if (qAlpha(line[x]) > 0) {
                 line[x] = qRgba(0, 0, 0, 255);
-                ink |= QRect(x, y, 1, 1);
+                inked |= QRect(x, y, 1, 1);
             } else {
                 line[x] = 0;
             }
         }
     }
-    return ink.isEmpty() ? QImage() : scratch.copy(ink);
+    return inked.isEmpty() ? QImage() : scratch.copy(inked);
 }
-
-} // namespace
 
 QImage Plotter::fitted(const QString &text, int pixelSize, int maxWidth)
 {
-    QImage sprite = inkOf(text, pixelSize, 100);
+    QImage sprite = ink(text, pixelSize, 100);
     if (sprite.isNull() || sprite.width() <= maxWidth)
         return sprite;
     // Each stretch loads a font of its own: start from the estimate and
-    // condense further only as far as needed.
+    // condense further only as far as needed, skipping the stretches that
+    // draw the same glyphs as one tried already.
     QImage narrowest = sprite;
-    for (int stretch = std::min(98, 100 * maxWidth / sprite.width() / 2 * 2); stretch >= 50;
-         stretch -= 2) {
-        sprite = inkOf(text, pixelSize, stretch);
+    for (int stretch = std::min(98, 100 * maxWidth / sprite.width() / 2 * 2); stretch >= 50;) {
+        sprite = ink(text, pixelSize, stretch);
         if (sprite.isNull() || sprite.width() <= maxWidth)
             return sprite;
         if (sprite.width() < narrowest.width())
             narrowest = sprite;
+        const int across = hintedAcross(pixelSize, stretch);
+        do
+            stretch -= 2;
+        while (stretch >= 50 && hintedAcross(pixelSize, stretch) == across);
     }
     return narrowest;
 }

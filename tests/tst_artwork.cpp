@@ -3,6 +3,7 @@
 #include "support/PanelFixture.h"
 
 #include "assets/Artwork.h"
+#include "assets/Plotter.h"
 #include "platform/Picture.h"
 
 #include <QLabel>
@@ -111,6 +112,8 @@ private slots:
     void keyPixels();
     void textsStandInTheirBoxes_data();
     void textsStandInTheirBoxes();
+    void textsCondensedOnlyAsFarAsNeeded_data();
+    void textsCondensedOnlyAsFarAsNeeded();
     void wiperJoinsItsContact_data();
     void wiperJoinsItsContact();
     void presetBladeJoinsTheRingsOnlyWhenClosed_data();
@@ -498,6 +501,46 @@ void tst_Artwork::textsStandInTheirBoxes()
                                                                       .arg(ink.bottom())));
     // Capitals about 10 px high: the ink fills most of its box's height.
     QVERIFY(ink.height() >= box.height() - 2);
+}
+
+void tst_Artwork::textsCondensedOnlyAsFarAsNeeded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("maxWidth");
+    // The diagram's texts that are condensed, then narrower boxes still.
+    QTest::newRow("1 in its box") << "1" << TextPixels << 4;
+    QTest::newRow("Entrées in its box") << "Entrées" << TextPixels << 42;
+    QTest::newRow("Sorties in its box") << "Sorties" << TextPixels << 37;
+    for (int width : {126, 110, 100, 91, 80, 60})
+        QTest::addRow("Compteur/decompteur in %d px", width)
+            << "Compteur/decompteur" << TextPixels << width;
+    QTest::newRow("subscript digit in 4 px") << "0" << SubscriptPixels << 4;
+    QTest::newRow("MR, too wide at any stretch") << "MR" << TextPixels << 5;
+}
+
+void tst_Artwork::textsCondensedOnlyAsFarAsNeeded()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, maxWidth);
+
+    // Every stretch in turn from the estimate down, the first that fits, or
+    // else the narrowest.
+    const QImage plain = Plotter::ink(text, pixelSize, 100);
+    QImage expected = plain;
+    if (plain.width() > maxWidth) {
+        for (int stretch = std::min(98, 100 * maxWidth / plain.width() / 2 * 2); stretch >= 50;
+             stretch -= 2) {
+            const QImage at = Plotter::ink(text, pixelSize, stretch);
+            const bool fits = at.width() <= maxWidth;
+            if (fits || at.width() < expected.width())
+                expected = at;
+            if (fits)
+                break;
+        }
+    }
+    QCOMPARE(Plotter::fitted(text, pixelSize, maxWidth), expected);
 }
 
 void tst_Artwork::wiperJoinsItsContact_data()
