@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -152,17 +153,21 @@ int hintedAcross(int pixelSize, int stretch) { return (pixelSize * 64 * stretch 
 
 QImage Plotter::ink(const QString &text, int pixelSize, int stretch)
 {
-    const QFont font = textFont(pixelSize, stretch);
-    const QFontMetrics metrics(font);
+    // Laid out once, for its width and its drawing alike: each shaping of a
+    // text loads its glyphs from the font file again.
+    QTextLayout layout(text, textFont(pixelSize, stretch));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QFontMetrics metrics(layout.font());
     const int pad = pixelSize;
-    QImage scratch(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
+    QImage scratch(qRound(line.naturalTextWidth()) + 2 * pad, metrics.height() + 2 * pad,
                    QImage::Format_ARGB32);
     scratch.fill(Qt::transparent);
     {
         QPainter p(&scratch);
-        p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(pad, pad + metrics.ascent(), text);
+        line.draw(&p, QPointF(pad, pad + metrics.ascent() - line.ascent()));
     }
     QRect inked;
     for (int y = 0; y < scratch.height(); ++y) {
@@ -185,19 +190,25 @@ QImage Plotter::fitted(const QString &text, int pixelSize, int maxWidth)
     if (sprite.isNull() || sprite.width() <= maxWidth)
         return sprite;
     // Each stretch loads a font of its own: start from the estimate and
-    // condense further only as far as needed, skipping the stretches that
-    // draw the same glyphs as one tried already.
+    // condense further only as far as needed, trying each way of drawing the
+    // text once, at the least condensed stretch that draws it so (which
+    // other texts may have loaded already).
     QImage narrowest = sprite;
-    for (int stretch = std::min(98, 100 * maxWidth / sprite.width() / 2 * 2); stretch >= 50;) {
-        sprite = ink(text, pixelSize, stretch);
+    int tried = hintedAcross(pixelSize, 100);
+    for (int stretch = std::min(98, 100 * maxWidth / sprite.width() / 2 * 2); stretch >= 50;
+         stretch -= 2) {
+        const int across = hintedAcross(pixelSize, stretch);
+        if (across == tried)
+            continue;
+        tried = across;
+        int alike = stretch;
+        while (alike < 98 && hintedAcross(pixelSize, alike + 2) == across)
+            alike += 2;
+        sprite = ink(text, pixelSize, alike);
         if (sprite.isNull() || sprite.width() <= maxWidth)
             return sprite;
         if (sprite.width() < narrowest.width())
             narrowest = sprite;
-        const int across = hintedAcross(pixelSize, stretch);
-        do
-            stretch -= 2;
-        while (stretch >= 50 && hintedAcross(pixelSize, stretch) == across);
     }
     return narrowest;
 }

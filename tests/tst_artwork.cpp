@@ -515,7 +515,12 @@ void tst_Artwork::textsCondensedOnlyAsFarAsNeeded_data()
     for (int width : {126, 110, 100, 91, 80, 60})
         QTest::addRow("Compteur/decompteur in %d px", width)
             << "Compteur/decompteur" << TextPixels << width;
+    for (int width : {36, 33, 30, 26})
+        QTest::addRow("Sorties in %d px", width) << "Sorties" << TextPixels << width;
+    for (int width : {50, 44, 40})
+        QTest::addRow("Reset a 0 in %d px", width) << "Reset a 0" << TextPixels << width;
     QTest::newRow("subscript digit in 4 px") << "0" << SubscriptPixels << 4;
+    QTest::newRow("subscript digit in 3 px") << "3" << SubscriptPixels << 3;
     QTest::newRow("MR, too wide at any stretch") << "MR" << TextPixels << 5;
 }
 
