@@ -78,8 +78,10 @@ QImage france(int side)
 
 QIcon Artwork::franceIcon()
 {
+    // Drawn once: the application and each window ask for it.
+    static const QImage large = france(32), small = france(16);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(france(32)));
-    icon.addPixmap(QPixmap::fromImage(france(16)));
+    icon.addPixmap(QPixmap::fromImage(large));
+    icon.addPixmap(QPixmap::fromImage(small));
     return icon;
 }
