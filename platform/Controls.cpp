@@ -41,8 +41,8 @@ private:
 };
 
 // The stand-in faces run a little wider than the originals: a caption that
-// its fixed-size box would cut is condensed, by the least stretch in steps
-// of 2 (98, 96, ... 86) that makes it fit, or 86 at most. Each stretch tried
+// its fixed-size box would cut is condensed in steps of 2 (98, 96, ... 86)
+// no further than it needs to fit, and to 86 at most. Each stretch tried
 // loads a font of its own, so the stretch comes from one measurement: a
 // condensed caption's advance is the plain one scaled, to the nearest pixel.
 int stretchToFit(const QFont &font, const QString &caption, int width)

@@ -35,18 +35,6 @@ QPixmap chevrons(const QColor &colour, bool down, bool mirrored)
     return QPixmap::fromImage(image);
 }
 
-// Fusion's group box frame, read as PNG without asking the plugins first.
-const QPixmap &groupBoxFrame()
-{
-    static const QPixmap frame = [] {
-        QImageReader reader(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png",
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }();
-    return frame;
-}
-
 } // namespace
 
 QIcon Style::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
@@ -79,8 +67,20 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, 
                                        option->fontMetrics.height())
                                   + margin;
         qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                          groupBoxFrame());
+                          m_groupBoxFrame);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// Fusion's group box frame, read as PNG without asking the plugins first.
+const QPixmap &Style::groupBoxFrame() const
+{
+    if (m_groupBoxFrame.isNull()) {
+        QImageReader reader(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png",
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        m_groupBoxFrame = QPixmap::fromImage(reader.read());
+    }
+    return m_groupBoxFrame;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QProxyStyle>
 
 // The application's style: the platform's own, with two of Fusion's pictures
@@ -18,4 +19,9 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+
+private:
+    const QPixmap &groupBoxFrame() const;
+
+    mutable QPixmap m_groupBoxFrame; // read on first use
 };
