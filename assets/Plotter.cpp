@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -143,49 +144,67 @@ void Plotter::circle10(int x, int y, const QColor &inside)
 
 namespace {
 
-// The ink of a text alone, black on transparent.
-QImage inkOf(const QString &text, int pixelSize, int stretch)
+// The glyphs of a condensed text are hinted at a whole number of pixels
+// across: the font's size in 26.6 fixed point, scaled by the stretch, to the
+// nearest pixel. Stretches that come to the same draw the same text.
+int hintedAcross(int pixelSize, int stretch) { return (pixelSize * 64 * stretch / 100 + 32) / 64; }
+
+} // namespace
+
+QImage Plotter::ink(const QString &text, int pixelSize, int stretch)
 {
-    const QFont font = textFont(pixelSize, stretch);
-    const QFontMetrics metrics(font);
+    // Laid out once, for its width and its drawing alike: each shaping of a
+    // text loads its glyphs from the font file again.
+    QTextLayout layout(text, textFont(pixelSize, stretch));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QFontMetrics metrics(layout.font());
     const int pad = pixelSize;
-    QImage scratch(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
+    QImage scratch(qRound(line.naturalTextWidth()) + 2 * pad, metrics.height() + 2 * pad,
                    QImage::Format_ARGB32);
     scratch.fill(Qt::transparent);
     {
         QPainter p(&scratch);
-        p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(pad, pad + metrics.ascent(), text);
+        line.draw(&p, QPointF(pad, pad + metrics.ascent() - line.ascent()));
     }
-    QRect ink;
+    QRect inked;
     for (int y = 0; y < scratch.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(scratch.scanLine(y));
         for (int x = 0; x < scratch.width(); ++x) {
             if (qAlpha(line[x]) > 0) {
                 line[x] = qRgba(0, 0, 0, 255);
-                ink |= QRect(x, y, 1, 1);
+                inked |= QRect(x, y, 1, 1);
             } else {
                 line[x] = 0;
             }
         }
     }
-    return ink.isEmpty() ? QImage() : scratch.copy(ink);
+    return inked.isEmpty() ? QImage() : scratch.copy(inked);
 }
-
-} // namespace
 
 QImage Plotter::fitted(const QString &text, int pixelSize, int maxWidth)
 {
-    QImage sprite = inkOf(text, pixelSize, 100);
+    QImage sprite = ink(text, pixelSize, 100);
     if (sprite.isNull() || sprite.width() <= maxWidth)
         return sprite;
     // Each stretch loads a font of its own: start from the estimate and
-    // condense further only as far as needed.
+    // condense further only as far as needed, trying each way of drawing the
+    // text once, at the least condensed stretch that draws it so (which
+    // other texts may have loaded already).
     QImage narrowest = sprite;
+    int tried = hintedAcross(pixelSize, 100);
     for (int stretch = std::min(98, 100 * maxWidth / sprite.width() / 2 * 2); stretch >= 50;
          stretch -= 2) {
-        sprite = inkOf(text, pixelSize, stretch);
+        const int across = hintedAcross(pixelSize, stretch);
+        if (across == tried)
+            continue;
+        tried = across;
+        int alike = stretch;
+        while (alike < 98 && hintedAcross(pixelSize, alike + 2) == across)
+            alike += 2;
+        sprite = ink(text, pixelSize, alike);
         if (sprite.isNull() || sprite.width() <= maxWidth)
             return sprite;
         if (sprite.width() < narrowest.width())

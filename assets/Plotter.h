@@ -55,6 +55,8 @@ public:
     // The sprite of a text: its ink alone, black on transparent, condensed
     // as far as needed (and possible) to be at most maxWidth wide.
     static QImage fitted(const QString &text, int pixelSize, int maxWidth);
+    // The same at a given stretch (100 for none); a null image for no ink.
+    static QImage ink(const QString &text, int pixelSize, int stretch);
 
 private:
     void drawSprite(const QImage &sprite, int x, int y);

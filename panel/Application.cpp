@@ -2,6 +2,7 @@
 
 #include "assets/Artwork.h"
 #include "panel/Banc_sim.h"
+#include "platform/Style.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -74,6 +75,7 @@ private:
 void Prepare_application()
 {
     QApplication::setApplicationName("Simquatre");
+    QApplication::setStyle(new Style);
     QApplication::setWindowIcon(Artwork::franceIcon());
     // The program ends with "Quitter", the main window's close box, or when
     // none of its windows is left on screen; the watcher sees to the last.

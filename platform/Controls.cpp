@@ -4,7 +4,9 @@
 
 #include <QBitmap>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -15,15 +17,48 @@ public:
     Inside(QWidget *parent, const QImage &picture) : QWidget(parent), m_picture(picture) {}
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
-        if (!m_picture.isNull())
-            QPainter(this).drawImage(0, 0, m_picture);
+        if (m_picture.isNull())
+            return;
+        // Qt's raster engine splits a blend of many rows across a pool of
+        // threads, which it starts on first use and keeps for 30 s: in bands
+        // of fewer rows, the picture is drawn on this thread alone.
+        constexpr int Band = 64;
+        QPainter painter(this);
+        for (const QRect &area : event->region()) {
+            const QRect part = area & m_picture.rect();
+            for (int y = part.top(); y <= part.bottom(); y += Band) {
+                const QRect band(part.left(), y, part.width(),
+                                 std::min(Band, part.bottom() + 1 - y));
+                painter.drawImage(band.topLeft(), m_picture, band);
+            }
+        }
     }
 
 private:
     QImage m_picture;
 };
+
+// The stand-in faces run a little wider than the originals: a caption that
+// its fixed-size box would cut is condensed in steps of 2 (98, 96, ... 86)
+// no further than it needs to fit, and to 86 at most. Each stretch tried
+// loads a font of its own, so the stretch comes from one measurement: a
+// condensed caption's advance is the plain one scaled, to the nearest pixel.
+int stretchToFit(const QFont &font, const QString &caption, int width)
+{
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(caption);
+    if (qRound(advance) <= width)
+        return 100;
+    constexpr int Least = 86;
+    int stretch = std::clamp(int((width + 0.5) * 100 / advance) / 2 * 2, Least, 98);
+    // Never left too wide, should the scaled advance round the other way.
+    QFont condensed = font;
+    condensed.setStretch(stretch);
+    while (stretch > Least && QFontMetrics(condensed).horizontalAdvance(caption) > width)
+        condensed.setStretch(stretch -= 2);
+    return stretch;
+}
 
 } // namespace
 
@@ -68,6 +103,9 @@ Line::Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwip
         p.drawLine(m_from, m_to);
     }
     setMask(QBitmap::fromImage(shape.createAlphaMask()));
+    // It paints every pixel of its mask: Qt then leaves those pixels out of
+    // the repaint of whatever changes beneath, and the line is not redrawn.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Line::paintEvent(QPaintEvent *)
@@ -83,12 +121,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const 
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setGeometry(pixels(placeTwips));
-    // The stand-in faces run a little wider than the originals: condense a
-    // caption that would otherwise be cut by its fixed-size box.
     QFont font = look.font;
-    for (int stretch = 98;
-         stretch >= 85 && QFontMetrics(font).horizontalAdvance(caption) > label->width();
-         stretch -= 2)
+    const int stretch = stretchToFit(font, caption, label->width());
+    if (stretch != 100)
         font.setStretch(stretch);
     label->setFont(font);
     label->setAlignment(look.align | Qt::AlignTop);

@@ -7,6 +7,10 @@
 // and emits clicked() on a press and release of the left button inside it.
 // Where siblings overlap, the one higher in the stacking order shows and
 // takes the click; a hidden picture takes none.
+//
+// Visible is the picture's own: to Qt the widget stays shown throughout.
+// Hidden, it paints nothing, so what lies beneath shows through, and it is
+// transparent for the mouse, so clicks reach what lies beneath.
 class Picture final : public QWidget
 {
     Q_OBJECT
@@ -14,7 +18,7 @@ class Picture final : public QWidget
 public:
     Picture(QWidget *parent, const QString &name, QPoint placeTwips, const QImage &image);
 
-    bool Visible() const { return !isHidden(); }
+    bool Visible() const { return m_visible; }
     void setVisible(bool visible) override;
 
 signals:
@@ -27,5 +31,6 @@ protected:
 
 private:
     QPixmap m_pixmap;
+    bool m_visible = true;
     bool m_pressed = false;
 };

@@ -3,9 +3,11 @@
 #include "support/PanelFixture.h"
 
 #include "assets/Artwork.h"
+#include "assets/Plotter.h"
 #include "platform/Picture.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <functional>
@@ -110,6 +112,8 @@ private slots:
     void keyPixels();
     void textsStandInTheirBoxes_data();
     void textsStandInTheirBoxes();
+    void textsCondensedOnlyAsFarAsNeeded_data();
+    void textsCondensedOnlyAsFarAsNeeded();
     void wiperJoinsItsContact_data();
     void wiperJoinsItsContact();
     void presetBladeJoinsTheRingsOnlyWhenClosed_data();
@@ -127,6 +131,8 @@ private slots:
     void labelsHideThePrintedWords();
     void entreesStaysVisible();
     void peachRightOfAndBelowTheDiagram();
+    void pulsesRedrawWhatChangesAlone_data();
+    void pulsesRedrawWhatChangesAlone();
 };
 
 void tst_Artwork::sizesAndColours_data()
@@ -497,6 +503,51 @@ void tst_Artwork::textsStandInTheirBoxes()
     QVERIFY(ink.height() >= box.height() - 2);
 }
 
+void tst_Artwork::textsCondensedOnlyAsFarAsNeeded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("maxWidth");
+    // The diagram's texts that are condensed, then narrower boxes still.
+    QTest::newRow("1 in its box") << "1" << TextPixels << 4;
+    QTest::newRow("Entrées in its box") << "Entrées" << TextPixels << 42;
+    QTest::newRow("Sorties in its box") << "Sorties" << TextPixels << 37;
+    for (int width : {126, 110, 100, 91, 80, 60})
+        QTest::addRow("Compteur/decompteur in %d px", width)
+            << "Compteur/decompteur" << TextPixels << width;
+    for (int width : {36, 33, 30, 26})
+        QTest::addRow("Sorties in %d px", width) << "Sorties" << TextPixels << width;
+    for (int width : {50, 44, 40})
+        QTest::addRow("Reset a 0 in %d px", width) << "Reset a 0" << TextPixels << width;
+    QTest::newRow("subscript digit in 4 px") << "0" << SubscriptPixels << 4;
+    QTest::newRow("subscript digit in 3 px") << "3" << SubscriptPixels << 3;
+    QTest::newRow("MR, too wide at any stretch") << "MR" << TextPixels << 5;
+}
+
+void tst_Artwork::textsCondensedOnlyAsFarAsNeeded()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, maxWidth);
+
+    // Every stretch in turn from the estimate down, the first that fits, or
+    // else the narrowest.
+    const QImage plain = Plotter::ink(text, pixelSize, 100);
+    QImage expected = plain;
+    if (plain.width() > maxWidth) {
+        for (int stretch = std::min(98, 100 * maxWidth / plain.width() / 2 * 2); stretch >= 50;
+             stretch -= 2) {
+            const QImage at = Plotter::ink(text, pixelSize, stretch);
+            const bool fits = at.width() <= maxWidth;
+            if (fits || at.width() < expected.width())
+                expected = at;
+            if (fits)
+                break;
+        }
+    }
+    QCOMPARE(Plotter::fitted(text, pixelSize, maxWidth), expected);
+}
+
 void tst_Artwork::wiperJoinsItsContact_data()
 {
     QTest::addColumn<int>("numero");
@@ -795,6 +846,84 @@ void tst_Artwork::peachRightOfAndBelowTheDiagram()
     // The diagram itself reaches its last column and row.
     QCOMPARE(hex(shot.pixel(425, 313)), hex(Black));
     QCOMPARE(hex(shot.pixel(21, 332)), hex(Black));
+}
+
+namespace {
+
+// Counts the paint events that reach the watched widgets, by name, while on
+// (a grab paints the widgets too).
+class PaintCount final : public QObject
+{
+public:
+    QMap<QString, int> paints;
+    bool on = true;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (on && event->type() == QEvent::Paint)
+            ++paints[watched->objectName()];
+        return false;
+    }
+};
+
+// The panel's inside as the window holds it, repainted piece by piece.
+QImage panelOnScreen(PanelFixture &f)
+{
+    QWidget *inside = f.control("Picture1_inside");
+    const QPoint at = inside->mapTo(f.banc.get(), QPoint(0, 0));
+    return f.banc->screen()
+        ->grabWindow(f.banc->winId(), at.x(), at.y(), inside->width(), inside->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void tst_Artwork::pulsesRedrawWhatChangesAlone_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("stepMs");
+    // The lines that lie over the pictures the pulse changes, not under.
+    QTest::addColumn<QStringList>("linesLeftAlone");
+    const QStringList all = {"Line1", "Line2", "Line4"};
+    QTest::newRow("10Hz clock") << "Hz10" << 16 << 100 << all;
+    QTest::newRow("manual clock pulse") << "hw" << 2 << 200 << all;
+    QTest::newRow("reset pulse") << "mrw" << 2 << 200 << all;
+    // plw lies over Line4: hidden, it shows the line beneath.
+    QTest::newRow("load pulse") << "plw" << 2 << 200 << QStringList({"Line1", "Line2"});
+}
+
+void tst_Artwork::pulsesRedrawWhatChangesAlone()
+{
+    QFETCH(QString, control);
+    QFETCH(int, steps);
+    QFETCH(int, stepMs);
+    QFETCH(QStringList, linesLeftAlone);
+
+    PanelFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.banc.get()));
+    QTRY_COMPARE(panelOnScreen(f), panelShot(f).convertToFormat(QImage::Format_RGB32));
+    PaintCount count;
+    for (const char *name : {"Line1", "Line2", "Line4", "hw", "hr", "plw", "plr", "mrw", "mrr"})
+        f.control(name)->installEventFilter(&count);
+
+    f.click(qPrintable(control));
+    for (int step = 1; step <= steps; ++step) {
+        f.advance(stepMs);
+        count.on = false;
+        const QImage afresh = panelShot(f).convertToFormat(QImage::Format_RGB32);
+        count.on = true;
+        // What the window shows, painted over what it showed before, is what
+        // the panel draws afresh.
+        QTRY_VERIFY2(panelOnScreen(f) == afresh, qPrintable(QString("after step %1").arg(step)));
+    }
+    for (const QString &line : linesLeftAlone)
+        QVERIFY2(count.paints.value(line) == 0,
+                 qPrintable(QString("%1 repainted %2 times").arg(line).arg(count.paints[line])));
+    QVERIFY2(count.paints.value(control == "Hz10" ? "hw" : control) > 0,
+             "the pulse's pictures were repainted");
 }
 
 QTEST_MAIN(tst_Artwork)

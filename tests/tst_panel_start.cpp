@@ -25,6 +25,7 @@ private slots:
     void labelLooks_data();
     void labelLooks();
     void captionsFitTheirBoxes();
+    void captionsCondensedNoMoreThanNeeded();
     void controlsKeepTheirPlaceWhenEnlarged();
     void menuBar();
     void tabOrder();
@@ -163,6 +164,23 @@ void tst_PanelStart::captionsFitTheirBoxes()
         const QFontMetrics fm(label->font());
         QVERIFY2(fm.horizontalAdvance(text) <= label->width() && fm.height() <= label->height(),
                  qPrintable(label->objectName() + " cuts its caption"));
+    }
+}
+
+void tst_PanelStart::captionsCondensedNoMoreThanNeeded()
+{
+    PanelFixture f;
+    for (QLabel *label : f.banc->findChildren<QLabel *>()) {
+        const int stretch = label->font().stretch();
+        if (stretch == QFont::AnyStretch || stretch == 100)
+            continue;
+        QVERIFY2(stretch >= 86 && stretch <= 98 && stretch % 2 == 0,
+                 qPrintable(QString("%1 condensed to %2").arg(label->objectName()).arg(stretch)));
+        // One step less condensed, it would not fit.
+        QFont wider = label->font();
+        wider.setStretch(stretch == 98 ? QFont::AnyStretch : stretch + 2);
+        QVERIFY2(QFontMetrics(wider).horizontalAdvance(label->text()) > label->width(),
+                 qPrintable(label->objectName() + " is condensed more than it needs"));
     }
 }
 

@@ -41,7 +41,13 @@ struct Pair
     bool setAtStart;
 };
 
-bool vis(const QWidget *w) { return !w->isHidden(); }
+// A picture's Visible is its own; other widgets are shown or hidden by Qt.
+bool vis(const QWidget *w)
+{
+    if (auto *picture = qobject_cast<const Picture *>(w))
+        return picture->Visible();
+    return !w->isHidden();
+}
 
 // One run of random events on a fresh panel, with a model of what each tick
 // must do. Faults are collected rather than asserted, since many are found

@@ -60,6 +60,8 @@ void PanelFixture::clickAt(QWidget *container, QPoint point)
 bool PanelFixture::shown(const char *name) const
 {
     QWidget *w = control(name);
+    if (auto *picture = qobject_cast<Picture *>(w))
+        return picture->Visible();
     return w && !w->isHidden();
 }
 
@@ -123,7 +125,7 @@ Look PanelFixture::look() const
 {
     Look parts;
     for (Picture *p : banc->findChildren<Picture *>())
-        parts[p->objectName()] = p->isHidden() ? "-" : "+";
+        parts[p->objectName()] = p->Visible() ? "+" : "-";
     for (QLabel *l : banc->findChildren<QLabel *>())
         parts[l->objectName()] = "=" + l->text() + (l->isHidden() ? "-" : "+");
     for (OptionButton *o : banc->findChildren<OptionButton *>())
