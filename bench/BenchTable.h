@@ -36,6 +36,8 @@ std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 double median(std::vector<double> values);
 // The value below which the given fraction (0..1) of the values lie.
 double percentile(std::vector<double> values, double fraction);
+// a[i] / b[i] for each pair of runs (0 where b[i] is 0).
+std::vector<double> ratios(const std::vector<double> &a, const std::vector<double> &b);
 
 // Process start to now, from the start time in /proc/self/stat (10 ms
 // resolution on most kernels).

@@ -87,14 +87,6 @@ struct Series
     }
 };
 
-std::vector<double> ratios(const std::vector<double> &a, const std::vector<double> &b)
-{
-    std::vector<double> r;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        r.push_back(b[i] > 0 ? a[i] / b[i] : 0);
-    return r;
-}
-
 std::string range(const std::vector<double> &v, const char *fmt)
 {
     return format(fmt, percentile(v, 0)) + "–" + format(fmt, percentile(v, 1));
