@@ -45,7 +45,7 @@ void Banc_sim::setupWindow()
         "Compteur Décompteur binaire programmable 4516",
         {0x000000C0, SystemColour::ButtonFace, makeFont(Face::Sans, 12, FontStyle::Bold)});
     Picture1 = new PictureBox(inside, "Picture1", QRect(300, 570, 6825, 5265), 0x00C0E0FF,
-                              PictureBox::Sunken3D, Artwork::picture(Artwork::Schema));
+                              PictureBox::Sunken3D);
     Picture2 = new PictureBox(inside, "Picture2", QRect(7260, 570, 1995, 5265),
                               SystemColour::ButtonFace, PictureBox::Sunken3D);
     Lab_n = makeLabel(inside, "Lab_n", QRect(300, 5940, 2175, 375), QString(),

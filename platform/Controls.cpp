@@ -17,6 +17,12 @@ class Inside final : public QWidget
 public:
     Inside(QWidget *parent, const QImage &picture) : QWidget(parent), m_picture(picture) {}
 
+    void setPicture(const QImage &picture)
+    {
+        m_picture = picture;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
@@ -91,6 +97,11 @@ PictureBox::PictureBox(QWidget *parent, const QString &name, QRect placeTwips, q
     m_inside->setGeometry(rect().adjusted(b, b, -b, -b));
     setBackColour(m_inside, backColour);
     setFocusPolicy(Qt::TabFocus);
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    static_cast<Inside *>(m_inside)->setPicture(picture);
 }
 
 Line::Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwips) : QWidget(parent)

@@ -23,6 +23,7 @@ public:
                Border border, const QImage &picture = QImage());
 
     QWidget *inside() const { return m_inside; }
+    void setPicture(const QImage &picture);
 
 private:
     QWidget *m_inside;
