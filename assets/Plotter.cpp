@@ -175,19 +175,28 @@ public:
                 p.scale(across, 1);
             m_line.draw(&p, QPointF(0, m_pad + metrics.ascent() - m_line.ascent()));
         }
-        QRect inked;
+        // The box of the ink, then every inked pixel of it opaque black.
+        int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
         for (int y = 0; y < scratch.height(); ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(scratch.scanLine(y));
-            for (int x = 0; x < scratch.width(); ++x) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+            for (int x = 0, width = scratch.width(); x < width; ++x) {
                 if (qAlpha(line[x]) > 0) {
-                    line[x] = qRgba(0, 0, 0, 255);
-                    inked |= QRect(x, y, 1, 1);
-                } else {
-                    line[x] = 0;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = y;
                 }
             }
         }
-        return inked.isEmpty() ? QImage() : scratch.copy(inked);
+        if (bottom < 0)
+            return QImage();
+        QImage sprite = scratch.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+        for (int y = 0; y < sprite.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(sprite.scanLine(y));
+            for (int x = 0, width = sprite.width(); x < width; ++x)
+                line[x] = qAlpha(line[x]) > 0 ? qRgba(0, 0, 0, 255) : 0;
+        }
+        return sprite;
     }
 
 private:
