@@ -33,6 +33,9 @@ void Banc_sim::setupWindow()
     setObjectName("Banc_sim");
     setWindowTitle("Compteur/décompteur");
     setWindowIcon(Artwork::franceIcon());
+    // The native window now, while the diagram's thread reads the font
+    // database that the labels below wait for.
+    create();
     setFont(defaultFont());
 
     auto *inside = new QWidget(this);
