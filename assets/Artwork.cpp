@@ -2,8 +2,10 @@
 
 #include "assets/Plotter.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <future>
+#include <system_error>
 
 namespace {
 
@@ -33,8 +35,19 @@ QImage takeSchema()
 void Artwork::startDrawing()
 {
     SchemaDrawing &s = schemaDrawing();
-    if (!s.taken && !s.drawing.valid())
+    if (s.taken || s.drawing.valid())
+        return;
+    try {
         s.drawing = std::async(std::launch::async, drawSchema);
+    } catch (const std::system_error &) {
+        return; // no thread to spare: picture() draws it when asked
+    }
+    // It uses fonts: never left drawing once the application object is gone.
+    qAddPostRoutine([] {
+        SchemaDrawing &d = schemaDrawing();
+        if (d.drawing.valid())
+            d.drawing.wait();
+    });
 }
 
 const QImage &Artwork::picture(int numero)
