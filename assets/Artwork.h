@@ -29,6 +29,11 @@ enum Numero {
 // Opaque RGB32 pictures; a null image for a number outside 1..16.
 const QImage &picture(int numero);
 
+// Starts drawing the diagram, the slowest of the pictures, on a thread of
+// its own, so that the caller can build its windows meanwhile; picture()
+// waits for it. Both on the GUI thread; a no-op once the diagram is drawn.
+void startDrawing();
+
 // The France icon, 32 x 32 and 16 x 16, on a transparent ground; drawn on
 // first use, every call returns the same shared icon.
 QIcon franceIcon();

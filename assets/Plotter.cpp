@@ -5,19 +5,19 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-QFont textFont(int pixelSize, int stretch)
+QFont textFont(int pixelSize)
 {
     QFont font;
     font.setFamilies(fontFamilies(Face::Sans));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
-    font.setStretch(stretch);
     // One-bit glyphs: the pictures hold nothing but their own colours. Full
     // hinting keeps the letters evenly spaced at this size.
     font.setStyleStrategy(QFont::NoAntialias);
@@ -144,67 +144,85 @@ void Plotter::circle10(int x, int y, const QColor &inside)
 
 namespace {
 
-// The glyphs of a condensed text are hinted at a whole number of pixels
-// across: the font's size in 26.6 fixed point, scaled by the stretch, to the
-// nearest pixel. Stretches that come to the same draw the same text.
-int hintedAcross(int pixelSize, int stretch) { return (pixelSize * 64 * stretch / 100 + 32) / 64; }
+// A text laid out once, for its width and its drawing at any stretch alike:
+// each shaping of a text loads its glyphs from the font file again. A
+// condensed text is the plain one drawn narrower, glyphs and places alike,
+// so that every stretch of a size shares one font.
+class Shaped final
+{
+public:
+    Shaped(const QString &text, int pixelSize)
+        : m_layout(text, textFont(pixelSize)), m_pad(pixelSize)
+    {
+        m_layout.beginLayout();
+        m_line = m_layout.createLine();
+        m_layout.endLayout();
+    }
+
+    // The ink alone, black on transparent; a null image for none.
+    QImage ink(int stretch) const
+    {
+        const qreal across = stretch / 100.0;
+        const QFontMetrics metrics(m_layout.font());
+        QImage scratch(qCeil(m_line.naturalTextWidth() * across) + 2 * m_pad,
+                       metrics.height() + 2 * m_pad, QImage::Format_ARGB32);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter p(&scratch);
+            p.setPen(Qt::black);
+            p.translate(m_pad, 0);
+            if (stretch != 100)
+                p.scale(across, 1);
+            m_line.draw(&p, QPointF(0, m_pad + metrics.ascent() - m_line.ascent()));
+        }
+        // The box of the ink, then every inked pixel of it opaque black.
+        int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
+        for (int y = 0; y < scratch.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+            for (int x = 0, width = scratch.width(); x < width; ++x) {
+                if (qAlpha(line[x]) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        if (bottom < 0)
+            return QImage();
+        QImage sprite = scratch.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+        for (int y = 0; y < sprite.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(sprite.scanLine(y));
+            for (int x = 0, width = sprite.width(); x < width; ++x)
+                line[x] = qAlpha(line[x]) > 0 ? qRgba(0, 0, 0, 255) : 0;
+        }
+        return sprite;
+    }
+
+private:
+    QTextLayout m_layout;
+    QTextLine m_line;
+    int m_pad;
+};
 
 } // namespace
 
 QImage Plotter::ink(const QString &text, int pixelSize, int stretch)
 {
-    // Laid out once, for its width and its drawing alike: each shaping of a
-    // text loads its glyphs from the font file again.
-    QTextLayout layout(text, textFont(pixelSize, stretch));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    const QFontMetrics metrics(layout.font());
-    const int pad = pixelSize;
-    QImage scratch(qRound(line.naturalTextWidth()) + 2 * pad, metrics.height() + 2 * pad,
-                   QImage::Format_ARGB32);
-    scratch.fill(Qt::transparent);
-    {
-        QPainter p(&scratch);
-        p.setPen(Qt::black);
-        line.draw(&p, QPointF(pad, pad + metrics.ascent() - line.ascent()));
-    }
-    QRect inked;
-    for (int y = 0; y < scratch.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(scratch.scanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (qAlpha(line[x]) > 0) {
-                line[x] = qRgba(0, 0, 0, 255);
-                inked |= QRect(x, y, 1, 1);
-            } else {
-                line[x] = 0;
-            }
-        }
-    }
-    return inked.isEmpty() ? QImage() : scratch.copy(inked);
+    return Shaped(text, pixelSize).ink(stretch);
 }
 
 QImage Plotter::fitted(const QString &text, int pixelSize, int maxWidth)
 {
-    QImage sprite = ink(text, pixelSize, 100);
+    const Shaped shaped(text, pixelSize);
+    QImage sprite = shaped.ink(100);
     if (sprite.isNull() || sprite.width() <= maxWidth)
         return sprite;
-    // Each stretch loads a font of its own: start from the estimate and
-    // condense further only as far as needed, trying each way of drawing the
-    // text once, at the least condensed stretch that draws it so (which
-    // other texts may have loaded already).
+    // From the estimate, condensed further only as far as needed.
     QImage narrowest = sprite;
-    int tried = hintedAcross(pixelSize, 100);
     for (int stretch = std::min(98, 100 * maxWidth / sprite.width() / 2 * 2); stretch >= 50;
          stretch -= 2) {
-        const int across = hintedAcross(pixelSize, stretch);
-        if (across == tried)
-            continue;
-        tried = across;
-        int alike = stretch;
-        while (alike < 98 && hintedAcross(pixelSize, alike + 2) == across)
-            alike += 2;
-        sprite = ink(text, pixelSize, alike);
+        sprite = shaped.ink(stretch);
         if (sprite.isNull() || sprite.width() <= maxWidth)
             return sprite;
         if (sprite.width() < narrowest.width())

@@ -74,6 +74,8 @@ private:
 
 void Prepare_application()
 {
+    // First, so that the diagram is drawn while the windows are built.
+    Artwork::startDrawing();
     QApplication::setApplicationName("Simquatre");
     QApplication::setStyle(new Style);
     QApplication::setWindowIcon(Artwork::franceIcon());

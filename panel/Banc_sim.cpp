@@ -2,6 +2,8 @@
 // to its handler, and the end of the program.
 #include "panel/Banc_sim.h"
 
+#include "assets/Artwork.h"
+#include "platform/Controls.h"
 #include "platform/OptionButton.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -13,6 +15,9 @@
 
 Banc_sim::Banc_sim(QWidget *parent) : QMainWindow(parent)
 {
+    // The diagram is drawn meanwhile, and given to its box once every
+    // control is built.
+    Artwork::startDrawing();
     setupWindow();
     setupRightColumn();
     setupDigit();
@@ -24,6 +29,7 @@ Banc_sim::Banc_sim(QWidget *parent) : QMainWindow(parent)
     setupTimers();
     connectHandlers();
     Form_Load();
+    Picture1->setPicture(Artwork::picture(Artwork::Schema));
 }
 
 Banc_sim::~Banc_sim() = default;

@@ -33,6 +33,9 @@ void Banc_sim::setupWindow()
     setObjectName("Banc_sim");
     setWindowTitle("Compteur/décompteur");
     setWindowIcon(Artwork::franceIcon());
+    // The native window now, while the diagram's thread reads the font
+    // database that the labels below wait for.
+    create();
     setFont(defaultFont());
 
     auto *inside = new QWidget(this);
@@ -45,7 +48,7 @@ void Banc_sim::setupWindow()
         "Compteur Décompteur binaire programmable 4516",
         {0x000000C0, SystemColour::ButtonFace, makeFont(Face::Sans, 12, FontStyle::Bold)});
     Picture1 = new PictureBox(inside, "Picture1", QRect(300, 570, 6825, 5265), 0x00C0E0FF,
-                              PictureBox::Sunken3D, Artwork::picture(Artwork::Schema));
+                              PictureBox::Sunken3D);
     Picture2 = new PictureBox(inside, "Picture2", QRect(7260, 570, 1995, 5265),
                               SystemColour::ButtonFace, PictureBox::Sunken3D);
     Lab_n = makeLabel(inside, "Lab_n", QRect(300, 5940, 2175, 375), QString(),

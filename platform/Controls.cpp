@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,12 @@ class Inside final : public QWidget
 {
 public:
     Inside(QWidget *parent, const QImage &picture) : QWidget(parent), m_picture(picture) {}
+
+    void setPicture(const QImage &picture)
+    {
+        m_picture = picture;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override
@@ -41,23 +48,31 @@ private:
 };
 
 // The stand-in faces run a little wider than the originals: a caption that
-// its fixed-size box would cut is condensed in steps of 2 (98, 96, ... 86)
-// no further than it needs to fit, and to 86 at most. Each stretch tried
-// loads a font of its own, so the stretch comes from one measurement: a
-// condensed caption's advance is the plain one scaled, to the nearest pixel.
-int stretchToFit(const QFont &font, const QString &caption, int width)
+// its fixed-size box would cut is set tighter, its letters closer in steps
+// of SpacingStep, no further than it needs to fit, and by 14 % of its width
+// at most. Spacing keeps the font's own glyphs and engine, where a condensed
+// stretch would load a font of its own.
+qreal spacingToFit(const QFont &font, const QString &caption, int width)
 {
     const qreal advance = QFontMetricsF(font).horizontalAdvance(caption);
-    if (qRound(advance) <= width)
-        return 100;
-    constexpr int Least = 86;
-    int stretch = std::clamp(int((width + 0.5) * 100 / advance) / 2 * 2, Least, 98);
-    // Never left too wide, should the scaled advance round the other way.
-    QFont condensed = font;
-    condensed.setStretch(stretch);
-    while (stretch > Least && QFontMetrics(condensed).horizontalAdvance(caption) > width)
-        condensed.setStretch(stretch -= 2);
-    return stretch;
+    if (qRound(advance) <= width || caption.isEmpty())
+        return 0;
+    // Qt adds the spacing after every letter, the last one included.
+    const int letters = int(caption.size());
+    const int most = int(advance * 0.14 / letters / SpacingStep);
+    int steps = std::clamp(int(std::ceil((advance - width - 0.5) / letters / SpacingStep)), 1,
+                           std::max(most, 1));
+    auto fits = [&](int n) {
+        QFont tighter = font;
+        tighter.setLetterSpacing(QFont::AbsoluteSpacing, -n * SpacingStep);
+        return QFontMetrics(tighter).horizontalAdvance(caption) <= width;
+    };
+    // From the estimate, whichever way the rounding of the advance goes.
+    while (steps < most && !fits(steps))
+        ++steps;
+    while (steps > 1 && fits(steps - 1))
+        --steps;
+    return -steps * SpacingStep;
 }
 
 } // namespace
@@ -82,6 +97,11 @@ PictureBox::PictureBox(QWidget *parent, const QString &name, QRect placeTwips, q
     m_inside->setGeometry(rect().adjusted(b, b, -b, -b));
     setBackColour(m_inside, backColour);
     setFocusPolicy(Qt::TabFocus);
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    static_cast<Inside *>(m_inside)->setPicture(picture);
 }
 
 Line::Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwips) : QWidget(parent)
@@ -122,9 +142,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const 
     label->setObjectName(name);
     label->setGeometry(pixels(placeTwips));
     QFont font = look.font;
-    const int stretch = stretchToFit(font, caption, label->width());
-    if (stretch != 100)
-        font.setStretch(stretch);
+    const qreal spacing = spacingToFit(font, caption, label->width());
+    if (spacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     label->setFont(font);
     label->setAlignment(look.align | Qt::AlignTop);
     label->setWordWrap(false);

@@ -23,6 +23,7 @@ public:
                Border border, const QImage &picture = QImage());
 
     QWidget *inside() const { return m_inside; }
+    void setPicture(const QImage &picture);
 
 private:
     QWidget *m_inside;
@@ -52,7 +53,12 @@ struct LabelLook
     Qt::Alignment align = Qt::AlignLeft;
 };
 
-// An opaque, borderless label of fixed size, its caption on one line.
+// How much closer, in pixels, each step sets the letters of a caption that
+// is too wide for its box.
+constexpr qreal SpacingStep = 0.125;
+
+// An opaque, borderless label of fixed size, its caption on one line, its
+// letters set closer by whole steps if it would not fit otherwise.
 QLabel *makeLabel(QWidget *parent, const QString &name, QRect placeTwips, const QString &caption,
                   const LabelLook &look);
 

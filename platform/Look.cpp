@@ -1,5 +1,6 @@
 #include "platform/Look.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 #include <cmath>
@@ -24,11 +25,28 @@ QColor toQColor(quint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+namespace {
+
+// The first installed family alone, or else the whole list. A font given
+// several families has Qt ask the system for fallback families up front, at
+// every font it loads; given one, Qt asks only if a glyph is missing.
+QStringList firstInstalled(const QStringList &families)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    return families;
+}
+
+} // namespace
+
 const QStringList &fontFamilies(Face face)
 {
-    static const QStringList sans = {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"};
-    static const QStringList serif = {"Liberation Serif", "Times New Roman", "Times",
-                                      "DejaVu Serif"};
+    static const QStringList sans =
+        firstInstalled({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    static const QStringList serif =
+        firstInstalled({"Liberation Serif", "Times New Roman", "Times", "DejaVu Serif"});
     return face == Face::Serif ? serif : sans;
 }
 

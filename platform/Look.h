@@ -37,7 +37,8 @@ enum class Face { Sans, Serif };
 enum class FontStyle { Regular, Bold, Italic, BoldItalic };
 
 // The families that stand in for a face, best first (Liberation stands in for
-// the Windows faces).
+// the Windows faces): the first of them that is installed, or all of them if
+// none is. Needs the application object.
 const QStringList &fontFamilies(Face face);
 // A font given in points at 96 dots per inch.
 QFont makeFont(Face face, double points, FontStyle style = FontStyle::Regular);

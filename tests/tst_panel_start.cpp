@@ -170,18 +170,34 @@ void tst_PanelStart::captionsFitTheirBoxes()
 void tst_PanelStart::captionsCondensedNoMoreThanNeeded()
 {
     PanelFixture f;
+    int condensed = 0;
     for (QLabel *label : f.banc->findChildren<QLabel *>()) {
-        const int stretch = label->font().stretch();
-        if (stretch == QFont::AnyStretch || stretch == 100)
+        const QFont font = label->font();
+        QVERIFY2(font.stretch() == QFont::AnyStretch || font.stretch() == 100,
+                 qPrintable(label->objectName() + " is condensed by stretch"));
+        if (font.letterSpacing() == 0)
             continue;
-        QVERIFY2(stretch >= 86 && stretch <= 98 && stretch % 2 == 0,
-                 qPrintable(QString("%1 condensed to %2").arg(label->objectName()).arg(stretch)));
+        ++condensed;
+        const qreal steps = -font.letterSpacing() / SpacingStep;
+        QVERIFY2(font.letterSpacingType() == QFont::AbsoluteSpacing && steps >= 1
+                     && steps == qRound(steps),
+                 qPrintable(QString("%1 set closer by %2 px")
+                                .arg(label->objectName())
+                                .arg(font.letterSpacing())));
+        // No more than 14 % of its width.
+        QFont plain = font;
+        plain.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        const qreal plainWidth = QFontMetricsF(plain).horizontalAdvance(label->text());
+        QVERIFY2(QFontMetricsF(font).horizontalAdvance(label->text()) >= plainWidth * 0.86,
+                 qPrintable(label->objectName() + " is condensed too far"));
         // One step less condensed, it would not fit.
-        QFont wider = label->font();
-        wider.setStretch(stretch == 98 ? QFont::AnyStretch : stretch + 2);
+        QFont wider = font;
+        wider.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + SpacingStep);
         QVERIFY2(QFontMetrics(wider).horizontalAdvance(label->text()) > label->width(),
                  qPrintable(label->objectName() + " is condensed more than it needs"));
     }
+    // "parallèles" and "Hexadécimal" run wider than their boxes.
+    QVERIFY(condensed >= 2);
 }
 
 void tst_PanelStart::controlsKeepTheirPlaceWhenEnlarged()
