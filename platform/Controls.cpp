@@ -15,7 +15,7 @@ namespace {
 class Inside final : public QWidget
 {
 public:
-    Inside(QWidget *parent, const QImage &picture) : QWidget(parent), m_picture(picture) {}
+    explicit Inside(QWidget *parent) : QWidget(parent) {}
 
     void setPicture(const QImage &picture)
     {
@@ -78,7 +78,7 @@ qreal spacingToFit(const QFont &font, const QString &caption, int width)
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent, const QString &name, QRect placeTwips, quint32 backColour,
-                       Border border, const QImage &picture)
+                       Border border)
     : QFrame(parent)
 {
     setObjectName(name);
@@ -92,7 +92,7 @@ PictureBox::PictureBox(QWidget *parent, const QString &name, QRect placeTwips, q
     }
     setBackColour(this, backColour);
     const int b = border == Sunken3D ? 2 : 1;
-    m_inside = new Inside(this, picture);
+    m_inside = new Inside(this);
     m_inside->setObjectName(name + "_inside");
     m_inside->setGeometry(rect().adjusted(b, b, -b, -b));
     setBackColour(m_inside, backColour);

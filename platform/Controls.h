@@ -8,9 +8,9 @@
 // Small builders for the toolkit's plain controls. Every place is given in
 // twips, from the top-left corner of the container's inside.
 
-// A picture box: a frame with a back colour, an optional picture drawn
-// unstretched at the top-left corner of its inside, and a border that is
-// either sunken 3D (2 px) or a thin single line (1 px). Child controls go
+// A picture box: a frame with a back colour, an optional picture (given by
+// setPicture()) drawn unstretched at the top-left corner of its inside, and a
+// border that is either sunken 3D (2 px) or a thin single line (1 px). Child controls go
 // into inside(), whose coordinates start within the border.
 class PictureBox final : public QFrame
 {
@@ -20,7 +20,7 @@ public:
     enum Border { Sunken3D, Single };
 
     PictureBox(QWidget *parent, const QString &name, QRect placeTwips, quint32 backColour,
-               Border border, const QImage &picture = QImage());
+               Border border);
 
     QWidget *inside() const { return m_inside; }
     void setPicture(const QImage &picture);

@@ -453,8 +453,8 @@ void tst_Platform::pictureBoxDrawsOnItsOwnThread()
     QImage picture(439, 338, QImage::Format_RGB32);
     picture.fill(Qt::white);
     picture.setPixel(400, 300, qRgb(0, 0, 0));
-    PictureBox box(nullptr, "box", QRect(0, 0, 6825, 5265), 0x00C0E0FF, PictureBox::Sunken3D,
-                   picture);
+    PictureBox box(nullptr, "box", QRect(0, 0, 6825, 5265), 0x00C0E0FF, PictureBox::Sunken3D);
+    box.setPicture(picture);
     for (int k = 0; k < 24; ++k)
         new Picture(box.inside(), "p", QPoint(15 * (17 * k % 300), 15 * (13 * k % 200)),
                     filled({12, 12}, Qt::red));
