@@ -15,9 +15,11 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -136,7 +138,7 @@ private slots:
     // After the tests above: the reference style loads the image plugins.
     void groupBoxLooksAsTheBaseStyleDrawsIt_data();
     void groupBoxLooksAsTheBaseStyleDrawsIt();
-    void realTimerKeepsItsQTimerAcrossStops();
+    void realTimerKeepsItsSourceAcrossStops();
     void realMessageBoxKeepsTimersTicking();
 };
 
@@ -572,31 +574,52 @@ void tst_Platform::groupBoxLooksAsTheBaseStyleDrawsIt()
     QCOMPARE(drawn(&style), drawn(reference.get()));
 }
 
-void tst_Platform::realTimerKeepsItsQTimerAcrossStops()
+void tst_Platform::realTimerKeepsItsSourceAcrossStops()
 {
     Timer t; // real time
     t.setEnabled(true);
     t.setInterval(5);
-    QTimer *source = t.findChild<QTimer *>();
-    QVERIFY(source && source->isActive());
-    QCOMPARE(source->interval(), 5);
+    // A kernel timer watched by a socket notifier on Linux, a QTimer elsewhere.
+    const auto source = [&]() -> QObject * {
+        if (auto *notifier = t.findChild<QSocketNotifier *>())
+            return notifier;
+        return t.findChild<QTimer *>();
+    };
+    const auto active = [&] {
+        if (auto *notifier = qobject_cast<QSocketNotifier *>(source()))
+            return notifier->isEnabled();
+        return qobject_cast<QTimer *>(source())->isActive();
+    };
+    QObject *first = source();
+    QVERIFY(first && active());
 
     // Stopped from inside its own tick, as a pulse ends.
     int ticks = 0;
-    connect(&t, &Timer::ticked, this, [&] {
+    const QMetaObject::Connection stopper = connect(&t, &Timer::ticked, this, [&] {
         ++ticks;
         t.setEnabled(false);
     });
     QTRY_COMPARE(ticks, 1);
-    QCOMPARE(t.findChild<QTimer *>(), source);
-    QVERIFY2(!source->isActive(), "a disabled timer's QTimer is stopped");
+    QCOMPARE(source(), first);
+    QVERIFY2(!active(), "a disabled timer's source is stopped");
 
     t.setEnabled(true);
-    QCOMPARE(t.findChild<QTimer *>(), source);
-    QVERIFY(source->isActive());
+    QCOMPARE(source(), first);
+    QVERIFY(active());
     t.setInterval(0);
-    QCOMPARE(t.findChildren<QTimer *>().size(), 1);
-    QVERIFY2(!source->isActive(), "an interval of 0 stops the QTimer");
+    QVERIFY2(!active(), "an interval of 0 stops the source");
+
+    // Ticks that fell due while the loop was busy are forgotten by a new
+    // start, which waits its whole interval.
+    disconnect(stopper);
+    ticks = 0;
+    connect(&t, &Timer::ticked, this, [&] { ++ticks; });
+    t.setInterval(2);
+    QThread::msleep(20);
+    t.setInterval(60000);
+    QTest::qWait(20);
+    QCOMPARE(ticks, 0);
+    QCOMPARE(source(), first);
 }
 
 void tst_Platform::realMessageBoxKeepsTimersTicking()
