@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
@@ -55,8 +54,7 @@ QIcon Style::standardIcon(StandardPixmap standardIcon, const QStyleOption *optio
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                           const QWidget *widget) const
 {
-    if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")
-        && !groupBoxFrame().isNull()) {
+    if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")) {
         // Where and how Fusion draws it: below the title (if any), stretched
         // from its 6-px borders.
         constexpr int margin = 3;
@@ -67,20 +65,57 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, 
                                        option->fontMetrics.height())
                                   + margin;
         qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                          m_groupBoxFrame);
+                          groupBoxFrame());
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-// Fusion's group box frame, read as PNG without asking the plugins first.
+// Fusion's group box frame as its PNG holds it, 98 x 38: a 6-px border of
+// these corners and edges around a uniform middle. Made from this table, as
+// reading any image file first looks through every image format plugin.
 const QPixmap &Style::groupBoxFrame() const
 {
-    if (m_groupBoxFrame.isNull()) {
-        QImageReader reader(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png",
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        m_groupBoxFrame = QPixmap::fromImage(reader.read());
+    if (!m_groupBoxFrame.isNull())
+        return m_groupBoxFrame;
+    constexpr int Border = 6, Middle = Border, Last = 2 * Border;
+    static constexpr quint32 nine[Last + 1][Last + 1] = {
+        {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
+         0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000},
+        {0x00000000, 0x0d272727, 0x345d5d5d, 0x346c6c6c, 0x32757575, 0x32757575, 0x32757575,
+         0x32757575, 0x32757575, 0x32757575, 0x346c6c6c, 0x37666666, 0x0c151515},
+        {0x00000000, 0x39626262, 0x1f5a5a5a, 0x0a000000, 0x08000000, 0x07000000, 0x07000000,
+         0x07000000, 0x07000000, 0x08000000, 0x0a000000, 0x1e5e5e5e, 0x355b5b5b},
+        {0x00000000, 0x346c6c6c, 0x09000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+         0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x09000000, 0x346c6c6c},
+        {0x00000000, 0x32757575, 0x08000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+         0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x08000000, 0x32757575},
+        {0x00000000, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+         0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+        {0x00000000, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+         0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+        {0x00000000, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+         0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+        {0x00000000, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+         0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+        {0x00000000, 0x32757575, 0x08000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+         0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x08000000, 0x32757575},
+        {0x00000000, 0x346c6c6c, 0x09000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+         0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x09000000, 0x346c6c6c},
+        {0x00000000, 0x355b5b5b, 0x1e5e5e5e, 0x0a000000, 0x08000000, 0x07000000, 0x07000000,
+         0x07000000, 0x07000000, 0x08000000, 0x0a000000, 0x1f5a5a5a, 0x39626262},
+        {0x00000000, 0x0c151515, 0x37666666, 0x346c6c6c, 0x32757575, 0x32757575, 0x32757575,
+         0x32757575, 0x32757575, 0x32757575, 0x346c6c6c, 0x345d5d5d, 0x0d272727},
+    };
+    QImage frame(98, 38, QImage::Format_ARGB32);
+    const auto from = [](int at, int size) {
+        return at < Border ? at : at >= size - Border ? at - (size - Last - 1) : Middle;
+    };
+    for (int y = 0; y < frame.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(frame.scanLine(y));
+        for (int x = 0; x < frame.width(); ++x)
+            line[x] = nine[from(y, frame.height())][from(x, frame.width())];
     }
+    m_groupBoxFrame = QPixmap::fromImage(frame);
     return m_groupBoxFrame;
 }

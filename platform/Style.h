@@ -4,10 +4,10 @@
 #include <QProxyStyle>
 
 // The application's style: the platform's own, with two of Fusion's pictures
-// come by without reading image files the usual way, which loads every image
-// format plugin to ask whether it knows the file: the arrows of a menu bar
-// or toolbar extension (every menu bar asks for them when it is made) are
-// drawn by code, and the frame of a group box is read as the PNG it is.
+// made by code rather than read from image files, as reading one first looks
+// through every image format plugin: the arrows of a menu bar or toolbar
+// extension (every menu bar asks for them when it is made) and the frame of
+// a group box.
 class Style final : public QProxyStyle
 {
     Q_OBJECT
@@ -23,5 +23,5 @@ public:
 private:
     const QPixmap &groupBoxFrame() const;
 
-    mutable QPixmap m_groupBoxFrame; // read on first use
+    mutable QPixmap m_groupBoxFrame; // made on first use
 };
