@@ -3,11 +3,13 @@
 
 #include "panel/Application.h"
 #include "panel/Banc_sim.h"
+#include "platform/FontConfig.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    startReadingFontConfiguration();
     QApplication application(argc, argv);
     Prepare_application();
 

@@ -2,6 +2,7 @@
 
 #include "assets/Artwork.h"
 #include "panel/Banc_sim.h"
+#include "platform/FontConfig.h"
 #include "platform/Style.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ private:
 
 void Prepare_application()
 {
+    finishReadingFontConfiguration();
     // First, so that the diagram is drawn while the windows are built.
     Artwork::startDrawing();
     QApplication::setApplicationName("Simquatre");

@@ -2,7 +2,7 @@
 # Installs the Debian packages needed to build Simquatre, and the ones named
 # as arguments, leaving out those already installed.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation "$@")
+packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-liberation "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

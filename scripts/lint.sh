@@ -2,7 +2,7 @@
 # Checks the sources without building them: every tracked .cpp and .h file
 # must be formatted as .clang-format says (Debian's clang-format, version 14),
 # and each layer may include only the layers below it:
-#   platform/          Qt alone
+#   platform/          Qt alone (and fontconfig)
 #   assets/            platform/
 #   help/              platform/ and assets/: the help and about windows know
 #                      nothing of the main window
