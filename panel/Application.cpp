@@ -3,6 +3,7 @@
 #include "assets/Artwork.h"
 #include "panel/Banc_sim.h"
 #include "platform/FontConfig.h"
+#include "platform/SessionBus.h"
 #include "platform/Style.h"
 
 #include <QApplication>
@@ -75,6 +76,9 @@ private:
 
 void Prepare_application()
 {
+    // Connected while the windows are built, where the accessibility bridge
+    // would otherwise wait for it.
+    startConnectingSessionBus();
     finishReadingFontConfiguration();
     // First, so that the diagram is drawn while the windows are built.
     Artwork::startDrawing();
