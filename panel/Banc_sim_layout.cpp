@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -19,6 +20,25 @@ namespace {
 constexpr quint32 Peche = 0x00C0E0FF;
 constexpr quint32 Bleu = 0x00FF0000;
 constexpr quint32 Rouge = 0x000000FF;
+
+// The faces of the panel's captions besides the window's own, defaultFont().
+QFont sansBold() { return makeFont(Face::Sans, 8.25, FontStyle::Bold); }
+QFont sans975() { return makeFont(Face::Sans, 9.75); }
+QFont sansBold12() { return makeFont(Face::Sans, 12, FontStyle::Bold); }
+QFont sansBold135() { return makeFont(Face::Sans, 13.5, FontStyle::Bold); }
+QFont serifBold12() { return makeFont(Face::Serif, 12, FontStyle::Bold); }
+
+// The first title or caption makes Qt's accessibility bridge wait for the
+// session bus, which another thread is connecting meanwhile. Setting up the
+// captions' fonts and drawing the small pictures ask nothing of the bridge:
+// done before, they fill that wait.
+void prepareBeforeCaptions()
+{
+    for (const QFont &font :
+         {defaultFont(), sansBold(), sans975(), sansBold12(), sansBold135(), serifBold12()})
+        QFontMetrics(font).height();
+    Artwork::picture(Artwork::Boite0); // draws every small picture
+}
 
 Picture *image(QWidget *parent, const char *name, int leftTwips, int topTwips, int numero)
 {
@@ -31,11 +51,12 @@ Picture *image(QWidget *parent, const char *name, int leftTwips, int topTwips, i
 void Banc_sim::setupWindow()
 {
     setObjectName("Banc_sim");
+    // The native window first, while the diagram's thread fills the font
+    // database that the fonts below wait for.
+    create();
+    prepareBeforeCaptions();
     setWindowTitle("Compteur/décompteur");
     setWindowIcon(Artwork::franceIcon());
-    // The native window now, while the diagram's thread reads the font
-    // database that the labels below wait for.
-    create();
     setFont(defaultFont());
 
     auto *inside = new QWidget(this);
@@ -43,19 +64,16 @@ void Banc_sim::setupWindow()
     setBackColour(inside, SystemColour::InactiveBorder);
     setCentralWidget(inside);
 
-    Label3 = makeLabel(
-        inside, "Label3", QRect(690, 120, 5955, 405),
-        "Compteur Décompteur binaire programmable 4516",
-        {0x000000C0, SystemColour::ButtonFace, makeFont(Face::Sans, 12, FontStyle::Bold)});
+    Label3 = makeLabel(inside, "Label3", QRect(690, 120, 5955, 405),
+                       "Compteur Décompteur binaire programmable 4516",
+                       {0x000000C0, SystemColour::ButtonFace, sansBold12()});
     Picture1 = new PictureBox(inside, "Picture1", QRect(300, 570, 6825, 5265), 0x00C0E0FF,
                               PictureBox::Sunken3D);
     Picture2 = new PictureBox(inside, "Picture2", QRect(7260, 570, 1995, 5265),
                               SystemColour::ButtonFace, PictureBox::Sunken3D);
     Lab_n = makeLabel(inside, "Lab_n", QRect(300, 5940, 2175, 375), QString(),
-                      {0x000000FF, SystemColour::ButtonFace,
-                       makeFont(Face::Sans, 13.5, FontStyle::Bold), Qt::AlignHCenter});
-    Command1 = makeButton(inside, "Command1", QRect(2520, 5970, 4245, 345), "Quitter",
-                          makeFont(Face::Sans, 9.75));
+                      {0x000000FF, SystemColour::ButtonFace, sansBold135(), Qt::AlignHCenter});
+    Command1 = makeButton(inside, "Command1", QRect(2520, 5970, 4245, 345), "Quitter", sans975());
 }
 
 void Banc_sim::setupRightColumn()
@@ -80,7 +98,7 @@ void Banc_sim::setupRightColumn()
     for (OptionButton *o : group)
         o->setGroup(group);
 
-    const QFont times = makeFont(Face::Serif, 12, FontStyle::Bold);
+    const QFont times = serifBold12();
     const LabelLook caption{Bleu, Peche, times, Qt::AlignHCenter};
     const LabelLook readout{Rouge, Peche, times, Qt::AlignHCenter};
     Label20 = makeLabel(col, "Label20", QRect(300, 1710, 1305, 285), "Binaire", caption);
@@ -165,27 +183,26 @@ void Banc_sim::setupPanel()
                  {ImD3fermé, ImD3ouvert}}};
 
     const QFont sans = defaultFont();
-    const QFont sansBold = makeFont(Face::Sans, 8.25, FontStyle::Bold);
+    const QFont bold = sansBold();
     Lab_P = makeLabel(panel, "Lab_P", QRect(5640, 1170, 345, 315), "0",
-                      {Rouge, SystemColour::ButtonFace, makeFont(Face::Sans, 12, FontStyle::Bold),
-                       Qt::AlignHCenter});
+                      {Rouge, SystemColour::ButtonFace, sansBold12(), Qt::AlignHCenter});
     Label8 =
         makeLabel(panel, "Label8", QRect(2370, 2190, 255, 225), QString(),
                   {SystemColour::ButtonText, SystemColour::ButtonFace, sans, Qt::AlignHCenter});
     Label4 = makeLabel(panel, "Label4", QRect(4020, 3330, 1605, 225), "Q0   Q1  Q2  Q3",
-                       {SystemColour::ButtonText, 0x00FFFFFF, makeFont(Face::Sans, 9.75)});
+                       {SystemColour::ButtonText, 0x00FFFFFF, sans975()});
     Label5 = makeLabel(panel, "Label5", QRect(1590, 420, 1875, 315), "Chargement parallèle",
                        {Bleu, SystemColour::CaptionText, sans});
     Label6 = makeLabel(panel, "Label6", QRect(3300, 1350, 645, 225), "parallèles",
                        {SystemColour::ButtonText, SystemColour::HighlightText, sans});
     Label7 = makeLabel(panel, "Label7", QRect(1950, 1320, 675, 225), "Horloge",
                        {Bleu, SystemColour::HighlightText, sans});
-    Label2 = makeLabel(
-        panel, "Label2", QRect(1590, 1320, 315, 225), "CP",
-        {SystemColour::ButtonText, SystemColour::CaptionText, sansBold, Qt::AlignHCenter});
-    Label1 = makeLabel(
-        panel, "Label1", QRect(1050, 270, 285, 225), "PL",
-        {SystemColour::ButtonText, SystemColour::CaptionText, sansBold, Qt::AlignHCenter});
+    Label2 =
+        makeLabel(panel, "Label2", QRect(1590, 1320, 315, 225), "CP",
+                  {SystemColour::ButtonText, SystemColour::CaptionText, bold, Qt::AlignHCenter});
+    Label1 =
+        makeLabel(panel, "Label1", QRect(1050, 270, 285, 225), "PL",
+                  {SystemColour::ButtonText, SystemColour::CaptionText, bold, Qt::AlignHCenter});
     comptage = makeLabel(panel, "comptage", QRect(1620, 3330, 885, 225), "Comptage",
                          {Bleu, SystemColour::HighlightText, sans});
     decomptage = makeLabel(panel, "decomptage", QRect(1620, 3330, 1005, 285), "Décomptage",
